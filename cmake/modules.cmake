@@ -1,0 +1,56 @@
+# Every module is one static library made of the .cpp files of its folder,
+# so adding a file never means editing a CMake list.
+include(GoogleTest)
+
+# kel_module(<target> [DEPS <targets...>])
+function(kel_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt, so modules land one by one.
+function(kel_add_present_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# kel_test(<target> LIBS <targets...>): one GoogleTest program from the .cpp files
+# of the current folder. Every test runs headless: offscreen video, a null sound
+# device and a private XDG_DATA_HOME below the build folder.
+function(kel_test target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
+    KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
+  set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      TIMEOUT 300
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;XDG_DATA_HOME=${data_home};ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# kel_bench(<target> LIBS <targets...>): one Google Benchmark program per folder.
+function(kel_bench target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
+    KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian 12), then configures and builds into build/<name>.
+# Usage: scripts/setup.sh <build-name> [extra cmake arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake pkg-config
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
+  libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libvorbis-dev
+  libcairo2-dev libfreetype-dev fonts-dejavu-core zip unzip
+  googletest libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+name=${1:-release}
+shift || true
+cmake -S . -B "build/$name" "$@" >/dev/null
+cmake --build "build/$name" -j"$(nproc)"

@@ -1,0 +1,51 @@
+#include "tools/resgen/resgen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: resgen --out DIR --source DIR --password P --font TTF --bold-font TTF --zip PROGRAM\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RESGEN_CONTEXT ctx;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char* key = argv[i];
+        const char* value = argv[i + 1];
+        if (!std::strcmp(key, "--out")) ctx.out_root = value;
+        else if (!std::strcmp(key, "--source")) ctx.source_root = value;
+        else if (!std::strcmp(key, "--password")) ctx.password = value;
+        else if (!std::strcmp(key, "--font")) ctx.font_path = value;
+        else if (!std::strcmp(key, "--bold-font")) ctx.bold_font_path = value;
+        else if (!std::strcmp(key, "--zip")) ctx.zip_program = value;
+        else return usage();
+    }
+    if (ctx.out_root.empty() || ctx.source_root.empty())
+        return usage();
+
+    std::error_code ec;
+    std::filesystem::create_directories(ctx.out_root, ec);
+    if (ec) {
+        std::fprintf(stderr, "resgen: cannot make %s: %s\n", ctx.out_root.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    // Texts come before fonts: the fonts carry every glyph that the texts use.
+    // Archives come last: they pack what the other steps wrote.
+    int (*const steps[])(const RESGEN_CONTEXT&) = {
+        generate_config, generate_texts, generate_levels, generate_sounds,
+        generate_pictures, generate_fonts, pack_archives,
+    };
+    for (auto step : steps)
+        if (step(ctx) != 0)
+            return 1;
+    return 0;
+}

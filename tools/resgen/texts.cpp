@@ -1,0 +1,7 @@
+#include "tools/resgen/resgen.h"
+
+// Placeholder until this step is written.
+int generate_texts(const RESGEN_CONTEXT&)
+{
+    return 0;
+}
