@@ -1,0 +1,505 @@
+#include "game/shell/player.h"
+
+#include "game/shell/player_file.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const int k_new_bonus_impr[4] = {0, 1, 0, 0};
+const int k_new_ability_impr[4] = {0, 0, 1, 0};
+
+int read_int(pugi::xml_node node, const char* name)
+{
+    long value = std::strtol(node.attribute(name).value(), nullptr, 10);
+    return int(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+int64_t read_int64(pugi::xml_node node, const char* name)
+{
+    return std::strtoll(node.attribute(name).value(), nullptr, 10);
+}
+
+// Decimal number with "." whatever the locale; absent or unreadable: 0.
+float read_float(pugi::xml_node node, const char* name)
+{
+    const char* text = node.attribute(name).value();
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text == '+')
+        ++text;
+    float value = 0.0f;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
+bool read_exact_true(pugi::xml_node node, const char* name)
+{
+    return std::strcmp(node.attribute(name).value(), "true") == 0;
+}
+
+bool read_flag(pugi::xml_node node, const char* name)
+{
+    char c = node.attribute(name).value()[0];
+    return c == '1' || c == 't' || c == 'T' || c == 'y' || c == 'Y';
+}
+
+// Shortest text that reads back as the same float.
+std::string float_text(float value)
+{
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void set_attribute(pugi::xml_node node, const char* name, int64_t value)
+{
+    node.append_attribute(name) = static_cast<long long>(value);
+}
+
+void set_attribute(pugi::xml_node node, const char* name, const std::string& value)
+{
+    node.append_attribute(name) = value.c_str();
+}
+
+void set_bool(pugi::xml_node node, const char* name, bool value)
+{
+    node.append_attribute(name) = value ? "true" : "false";
+}
+
+int recover_time(int id, int impr, int current_recover)
+{
+    static const int table[4][4] = {
+        // impr 2, 3, 4, other
+        {13, 12, 10, 15},
+        {8, 6, 4, 10},
+        {3, 2, 1, 4},
+        {6, 4, 2, 8},
+    };
+    if (id < 1 || id > 4)
+        return current_recover;
+    int column = (impr >= 2 && impr <= 4) ? impr - 2 : 3;
+    return table[id - 1][column];
+}
+
+float finite_or(float value, float fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+void report_save_failure_once(const std::string& path)
+{
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        std::fprintf(stderr, "The player file %s could not be saved; progress since the last save is kept in memory only.\n",
+            path.c_str());
+    }
+}
+
+} // namespace
+
+MAHJONG_PLAYER::MAHJONG_PLAYER(const std::wstring& name, const std::string& file_path)
+{
+    if (!name.empty()) {
+        load(file_path, name);
+        return;
+    }
+    pugi::xml_document doc;
+    read_player_document(file_path, doc);
+    std::wstring last = pugi::as_wide(doc.child("lastplayer").attribute("lpname").value());
+    load(file_path, last);
+}
+
+void MAHJONG_PLAYER::reset_to_defaults(const std::wstring& name)
+{
+    m_name = name;
+    m_totalscore = 0;
+    m_money = 0;
+    m_xp = 0.0f;
+    m_rank = 0;
+    m_totaltilesremoved = 0;
+    m_totalbonusused = 0;
+    m_ability_slots = 1;
+    m_bonus_slots = 1;
+    m_lastpack = 1;
+    m_lastlevel = 1;
+    m_sound_volume = 0.5f;
+    m_music_volume = 0.5f;
+    m_custom_cursor = true;
+    m_full_screen = true;
+    m_seen_start_comics = false;
+    m_seen_end_comics = false;
+    m_tutorial_show = true;
+    m_do_tiles_shadowing = false;
+    m_tileset = "2";
+    m_count_change_title = 0;
+    m_bonuses.clear();
+    m_abilities.clear();
+    for (int id = 1; id <= 4; ++id) {
+        PLAYER_BONUS bonus;
+        bonus.id = id;
+        bonus.impr = k_new_bonus_impr[id - 1];
+        bonus.recover = recover_time(id, bonus.impr, 1);
+        bonus.current = bonus.recover;
+        m_bonuses.push_back(bonus);
+        PLAYER_ABILITY ability;
+        ability.id = id;
+        ability.impr = k_new_ability_impr[id - 1];
+        m_abilities.push_back(ability);
+    }
+    std::fill(std::begin(m_bonus_slot), std::end(m_bonus_slot), 0);
+    std::fill(std::begin(m_ability_slot), std::end(m_ability_slot), 0);
+    std::fill(std::begin(m_pack_unlocked), std::end(m_pack_unlocked), 0);
+    m_trophies.clear();
+    std::fill(std::begin(m_level_stars), std::end(m_level_stars), -1);
+    m_levels_info.clear();
+    m_sessionscount = 0;
+}
+
+void MAHJONG_PLAYER::load(const std::string& file_path, const std::wstring& name)
+{
+    pugi::xml_document doc;
+    read_player_document(file_path, doc);
+    m_file_path = file_path;
+
+    pugi::xml_node packs = doc.child("packs");
+    m_packs_gc_id = packs.attribute("gc_id").value();
+    for (pugi::xml_node pack : packs.children()) {
+        const char* gc_id = pack.attribute("gc_id").value();
+        if (*gc_id)
+            m_pack_gc_ids[read_int(pack, "id")] = gc_id;
+    }
+
+    std::string utf8_name = pugi::as_utf8(name);
+    pugi::xml_node player;
+    for (pugi::xml_node candidate : doc.children("player")) {
+        if (utf8_name == candidate.attribute("name").value()) {
+            player = candidate;
+            break;
+        }
+    }
+    if (!player)
+        player = doc.child("player");
+    if (!player) {
+        reset_to_defaults(std::wstring());
+        return;
+    }
+    read_player(player);
+    make_sane();
+}
+
+void MAHJONG_PLAYER::read_player(pugi::xml_node player)
+{
+    m_name = pugi::as_wide(player.attribute("name").value());
+    m_totalscore = read_int64(player, "totalscore");
+    pugi::xml_attribute tileset = player.attribute("tileset");
+    m_tileset = tileset ? tileset.value() : "2";
+    m_count_change_title = read_int(player, "count_change_title");
+    m_money = read_int64(player, "money");
+    m_xp = read_float(player, "XP");
+    m_rank = read_int(player, "rank");
+    m_ability_slots = read_int(player, "ability_slots");
+    m_bonus_slots = read_int(player, "bonus_slots");
+    m_totaltilesremoved = read_int(player, "totaltilesremoved");
+    m_totalbonusused = read_int(player, "totalbonusused");
+    m_custom_cursor = read_exact_true(player, "custom_cursor");
+    m_full_screen = read_flag(player, "full_screen");
+    m_sound_volume = read_float(player, "sound_volume");
+    m_music_volume = read_float(player, "music_volume");
+    m_seen_start_comics = read_exact_true(player, "seen_start_comics");
+    m_do_tiles_shadowing = read_exact_true(player, "DoTilesShadowing");
+    m_seen_end_comics = read_exact_true(player, "seen_end_comics");
+    m_tutorial_show = read_exact_true(player, "tutorial_show");
+    m_lastlevel = read_int(player, "lastlevel");
+    m_lastpack = read_int(player, "lastpack");
+    m_sessionscount = read_int(player, "sessionscount");
+
+    pugi::xml_node bonuses = player.child("bonuses");
+    pugi::xml_node abilities = player.child("abilities");
+    static const char* const slot_names[3] = {"slot1", "slot2", "slot3"};
+    for (int i = 0; i < 3; ++i) {
+        m_bonus_slot[i] = read_int(bonuses, slot_names[i]);
+        m_ability_slot[i] = read_int(abilities, slot_names[i]);
+    }
+    m_bonuses.clear();
+    for (pugi::xml_node child : bonuses.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        PLAYER_BONUS bonus;
+        bonus.id = read_int(child, "id");
+        bonus.recover = read_int(child, "recover");
+        bonus.set = read_int(child, "set");
+        bonus.impr = read_int(child, "impr");
+        bonus.current = bonus.recover;
+        m_bonuses.push_back(bonus);
+    }
+    m_abilities.clear();
+    for (pugi::xml_node child : abilities.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        PLAYER_ABILITY ability;
+        ability.id = read_int(child, "id");
+        ability.impr = read_int(child, "impr");
+        ability.set = read_int(child, "set");
+        m_abilities.push_back(ability);
+    }
+
+    m_trophies.clear();
+    pugi::xml_node trophies = player.child("trophies");
+    for (int n = 1; n <= 99; ++n)
+        if (trophies.attribute(("id" + std::to_string(n)).c_str()))
+            m_trophies.push_back(n);
+
+    pugi::xml_node levels = player.child("levels");
+    for (int pack = 1; pack <= PLAYER_PACKS; ++pack) {
+        for (int level = 1; level <= PLAYER_LEVELS_PER_PACK; ++level) {
+            std::string key = "lvl" + std::to_string(pack) + std::to_string(level);
+            pugi::xml_attribute stars = levels.attribute(key.c_str());
+            m_level_stars[level_stars_index(pack, level)] = stars ? read_int(levels, key.c_str()) : -1;
+        }
+    }
+
+    pugi::xml_node packs = player.child("packs");
+    for (int k = 1; k <= PLAYER_PACKS; ++k)
+        m_pack_unlocked[k - 1] = packs.attribute(("id" + std::to_string(k)).c_str()) ? 1 : 0;
+
+    m_bonus_slot[0] = BONUS_TOSSCHIPS;
+    m_ability_slot[0] = ABILITY_FADEUNABLE;
+
+    m_levels_info.clear();
+    if (pugi::xml_node info = player.child("levels_info"))
+        read_levels_info(info);
+}
+
+// Values from the file index fixed tables and drive loops: bring them into range.
+void MAHJONG_PLAYER::make_sane()
+{
+    for (int id = 1; id <= 4; ++id) {
+        bool has_bonus = std::any_of(m_bonuses.begin(), m_bonuses.end(), [id](const PLAYER_BONUS& b) { return b.id == id; });
+        if (!has_bonus) {
+            PLAYER_BONUS bonus;
+            bonus.id = id;
+            bonus.impr = k_new_bonus_impr[id - 1];
+            m_bonuses.push_back(bonus);
+        }
+        bool has_ability = std::any_of(m_abilities.begin(), m_abilities.end(), [id](const PLAYER_ABILITY& a) { return a.id == id; });
+        if (!has_ability) {
+            PLAYER_ABILITY ability;
+            ability.id = id;
+            ability.impr = k_new_ability_impr[id - 1];
+            m_abilities.push_back(ability);
+        }
+    }
+    for (PLAYER_BONUS& bonus : m_bonuses) {
+        if (bonus.recover <= 0)
+            bonus.recover = std::max(1, recover_time(bonus.id, bonus.impr, 1));
+        bonus.current = bonus.recover;
+    }
+    m_lastpack = std::clamp(m_lastpack, 1, PLAYER_PACKS);
+    m_lastlevel = std::clamp(m_lastlevel, 1, PLAYER_LEVELS_PER_PACK);
+    m_ability_slots = std::clamp(m_ability_slots, 0, 3);
+    m_bonus_slots = std::clamp(m_bonus_slots, 0, 3);
+    for (int& stars : m_level_stars)
+        stars = std::clamp(stars, -1, 3);
+    m_xp = finite_or(m_xp, 0.0f);
+    m_sound_volume = std::clamp(finite_or(m_sound_volume, 0.5f), 0.0f, 1.0f);
+    m_music_volume = std::clamp(finite_or(m_music_volume, 0.5f), 0.0f, 1.0f);
+    for (LEVEL_INFO& info : m_levels_info)
+        info.MaxScore = std::max<int64_t>(info.MaxScore, 0);
+}
+
+void MAHJONG_PLAYER::read_levels_info(pugi::xml_node levels_info)
+{
+    m_levels_info.clear();
+    for (pugi::xml_node node = levels_info.child("level_info"); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        LEVEL_INFO info;
+        info.pack = read_int(node, "pack");
+        info.level = read_int(node, "level");
+        info.MaxScore = read_int64(node, "MaxScore");
+        m_levels_info.push_back(info);
+    }
+}
+
+void MAHJONG_PLAYER::write_levels_info(pugi::xml_node levels_info) const
+{
+    for (const LEVEL_INFO& info : m_levels_info) {
+        pugi::xml_node node = levels_info.append_child("level_info");
+        set_attribute(node, "pack", info.pack);
+        set_attribute(node, "level", info.level);
+        set_attribute(node, "MaxScore", info.MaxScore);
+    }
+}
+
+void MAHJONG_PLAYER::write_bonus(pugi::xml_node player, const char* name, int id) const
+{
+    pugi::xml_node node = player.child("bonuses").append_child("bonus");
+    node.append_attribute("name") = name;
+    set_attribute(node, "id", id);
+    auto bonus = std::find_if(m_bonuses.begin(), m_bonuses.end(), [id](const PLAYER_BONUS& b) { return b.id == id; });
+    PLAYER_BONUS fallback;
+    fallback.impr = (id >= 1 && id <= 4) ? k_new_bonus_impr[id - 1] : 0;
+    fallback.recover = recover_time(id, fallback.impr, 1);
+    const PLAYER_BONUS& source = bonus != m_bonuses.end() ? *bonus : fallback;
+    set_attribute(node, "recover", source.recover);
+    set_attribute(node, "impr", source.impr);
+    set_attribute(node, "set", source.set);
+}
+
+void MAHJONG_PLAYER::write_ability(pugi::xml_node player, const char* name, int id) const
+{
+    pugi::xml_node node = player.child("abilities").append_child("ability");
+    node.append_attribute("name") = name;
+    set_attribute(node, "id", id);
+    auto ability = std::find_if(m_abilities.begin(), m_abilities.end(), [id](const PLAYER_ABILITY& a) { return a.id == id; });
+    PLAYER_ABILITY fallback;
+    fallback.impr = (id >= 1 && id <= 4) ? k_new_ability_impr[id - 1] : 0;
+    const PLAYER_ABILITY& source = ability != m_abilities.end() ? *ability : fallback;
+    set_attribute(node, "impr", source.impr);
+    set_attribute(node, "set", source.set);
+}
+
+int MAHJONG_PLAYER::save(const char* file_path)
+{
+    std::string path = file_path ? file_path : m_file_path;
+    if (file_path && m_file_path.empty())
+        m_file_path = file_path;
+
+    pugi::xml_document doc;
+    PLAYER_FILE_STATE state = read_player_document(path, doc);
+    if (state != PLAYER_FILE_OK) {
+        // Never write over a file that did not parse: keep it and start the
+        // game data (packs, ranks, last player) again from the defaults.
+        if (state == PLAYER_FILE_DAMAGED)
+            keep_damaged_player_file(path);
+        load_default_player_document(doc);
+    }
+
+    std::string utf8_name = pugi::as_utf8(m_name);
+    for (pugi::xml_node candidate : doc.children("player")) {
+        if (utf8_name == candidate.attribute("name").value()) {
+            doc.remove_child(candidate);
+            break;
+        }
+    }
+    pugi::xml_attribute last = doc.child("lastplayer").attribute("lpname");
+    if (last)
+        last = utf8_name.c_str();
+
+    pugi::xml_node player = doc.append_child("player");
+    player.append_attribute("name") = utf8_name.c_str();
+    set_attribute(player, "totalscore", m_totalscore);
+    set_attribute(player, "tileset", m_tileset);
+    set_attribute(player, "count_change_title", m_count_change_title);
+    set_attribute(player, "money", m_money);
+    set_attribute(player, "XP", float_text(m_xp));
+    set_attribute(player, "rank", m_rank);
+    set_attribute(player, "ability_slots", m_ability_slots);
+    set_attribute(player, "bonus_slots", m_bonus_slots);
+    set_attribute(player, "totaltilesremoved", m_totaltilesremoved);
+    set_attribute(player, "totalbonusused", m_totalbonusused);
+    set_bool(player, "custom_cursor", m_custom_cursor);
+    set_bool(player, "full_screen", m_full_screen);
+    set_attribute(player, "sound_volume", float_text(m_sound_volume));
+    set_attribute(player, "music_volume", float_text(m_music_volume));
+    set_bool(player, "seen_start_comics", m_seen_start_comics);
+    set_bool(player, "DoTilesShadowing", m_do_tiles_shadowing);
+    set_bool(player, "seen_end_comics", m_seen_end_comics);
+    set_bool(player, "tutorial_show", m_tutorial_show);
+    set_attribute(player, "lastlevel", m_lastlevel);
+    set_attribute(player, "lastpack", m_lastpack);
+    set_attribute(player, "sessionscount", m_sessionscount);
+
+    static const char* const slot_names[3] = {"slot1", "slot2", "slot3"};
+    pugi::xml_node bonuses = player.append_child("bonuses");
+    for (int i = 0; i < 3; ++i)
+        set_attribute(bonuses, slot_names[i], m_bonus_slot[i]);
+    write_bonus(player, "allclickable", BONUS_ALLCLICKABLE);
+    write_bonus(player, "tosschips", BONUS_TOSSCHIPS);
+    write_bonus(player, "deleteany", BONUS_DELETEANY);
+    write_bonus(player, "showspec", BONUS_SHOWSPEC);
+
+    pugi::xml_node abilities = player.append_child("abilities");
+    for (int i = 0; i < 3; ++i)
+        set_attribute(abilities, slot_names[i], m_ability_slot[i]);
+    write_ability(player, "startmult", ABILITY_STARTMULT);
+    write_ability(player, "xpmult", ABILITY_XPMULT);
+    write_ability(player, "fadeunable", ABILITY_FADEUNABLE);
+    write_ability(player, "tip", ABILITY_TIP);
+
+    pugi::xml_node trophies = player.append_child("trophies");
+    for (int id : m_trophies)
+        trophies.append_attribute(("id" + std::to_string(id)).c_str()) = "";
+    pugi::xml_node packs = player.append_child("packs");
+    for (int k = 1; k <= PLAYER_PACKS; ++k)
+        if (m_pack_unlocked[k - 1])
+            packs.append_attribute(("id" + std::to_string(k)).c_str()) = "";
+    pugi::xml_node levels = player.append_child("levels");
+    for (int pack = 1; pack <= PLAYER_PACKS; ++pack) {
+        for (int level = 1; level <= PLAYER_LEVELS_PER_PACK; ++level) {
+            int stars = m_level_stars[level_stars_index(pack, level)];
+            if (stars != -1)
+                set_attribute(levels, ("lvl" + std::to_string(pack) + std::to_string(level)).c_str(), stars);
+        }
+    }
+    write_levels_info(player.append_child("levels_info"));
+
+    if (write_player_document(path, doc) != 1) {
+        report_save_failure_once(path);
+        return -1;
+    }
+    return 1;
+}
+
+int64_t MAHJONG_PLAYER::get_max_score(int pack, int level) const
+{
+    for (const LEVEL_INFO& info : m_levels_info)
+        if (info.pack == pack && info.level == level)
+            return info.MaxScore;
+    return 0;
+}
+
+void MAHJONG_PLAYER::record_max_score(int pack, int level, int64_t score)
+{
+    for (LEVEL_INFO& info : m_levels_info) {
+        if (info.pack == pack && info.level == level) {
+            if (score > info.MaxScore)
+                info.MaxScore = score;
+            return;
+        }
+    }
+    m_levels_info.push_back(LEVEL_INFO{pack, level, score});
+}
+
+void MAHJONG_PLAYER::update_bonus_recover_times()
+{
+    for (PLAYER_BONUS& bonus : m_bonuses)
+        bonus.recover = recover_time(bonus.id, bonus.impr, bonus.recover);
+}
+
+void MAHJONG_PLAYER::recharge_bonuses()
+{
+    for (PLAYER_BONUS& bonus : m_bonuses)
+        if (bonus.set)
+            bonus.current = bonus.recover;
+}
+
+void MAHJONG_PLAYER::report_packs() const
+{
+    // No achievement service exists; the ids are only kept.
+}
+
+ACHIEVEMENT_REPORTER& get_achievement_reporter()
+{
+    static ACHIEVEMENT_REPORTER reporter;
+    return reporter;
+}

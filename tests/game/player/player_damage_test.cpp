@@ -1,0 +1,167 @@
+#include "game/shell/player.h"
+#include "game/shell/player_file.h"
+
+#include "tests/game/player/player_fixture.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char k_two_players[] = R"(<packs/><ranks/><lastplayer lpname="B"/>
+<player name="A" money="11"/>
+<player name="B" money="22"/>)";
+
+ssize_t failing_write(int fd, const void* data, size_t size)
+{
+    // Half of the first chunk reaches the disk, then the disk is full.
+    static_cast<void>(::write(fd, data, size / 2));
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(PLAYER_FILE_FIXTURE, MissingFileIsMadeFromTheDefaults)
+{
+    fs::remove(m_path);
+    MAHJONG_PLAYER* p = ensure_player_file(m_path);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_name, L"");
+    pugi::xml_document doc;
+    EXPECT_EQ(read_player_document(m_path, doc), PLAYER_FILE_OK);
+    EXPECT_TRUE(doc.child("ranks"));
+    EXPECT_FALSE(fs::exists(m_path + ".damaged"));
+    delete p;
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, DamagedFilesAreKeptAndNeverCrash)
+{
+    const std::string whole = k_two_players;
+    const std::string cases[] = {
+        "",
+        whole.substr(0, whole.size() / 2),
+        "this is not XML at all \x01\x02",
+        "<player name=\"A\"><bonuses>",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        write_file(m_path, text);
+        fs::remove(m_path + ".damaged");
+        MAHJONG_PLAYER* p = ensure_player_file(m_path);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(read_file(m_path + ".damaged"), text) << "the damaged file is kept as it was";
+        pugi::xml_document doc;
+        EXPECT_EQ(read_player_document(m_path, doc), PLAYER_FILE_OK);
+        EXPECT_TRUE(doc.child("packs")) << "rebuilt from the defaults";
+        delete p;
+    }
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, DamagedFileComesBackFromItsBackup)
+{
+    write_file(m_path, k_two_players);
+    {
+        MAHJONG_PLAYER a(L"A", m_path);
+        ASSERT_EQ(a.save(), 1); // the good version becomes the backup
+    }
+    write_file(m_path, "<player name=");
+    MAHJONG_PLAYER* p = ensure_player_file(m_path);
+    EXPECT_EQ(p->m_name, L"B") << "the backup's last player";
+    MAHJONG_PLAYER a(L"A", m_path);
+    EXPECT_EQ(a.m_money, 11) << "no player is lost";
+    delete p;
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, AbsurdValuesAreBroughtIntoRange)
+{
+    write_file(m_path, R"(<player name="Z" XP="nan" sound_volume="inf" music_volume="-3" lastpack="99" lastlevel="-4"
+        ability_slots="1000000" bonus_slots="-1">
+        <bonuses><bonus id="2" recover="0" impr="1"/><bonus id="3" recover="-5" impr="0"/></bonuses>
+        <levels lvl11="7" lvl12="-9"/></player>)");
+    MAHJONG_PLAYER p(L"Z", m_path);
+    EXPECT_TRUE(std::isfinite(p.m_xp));
+    EXPECT_TRUE(p.m_sound_volume >= 0.0f && p.m_sound_volume <= 1.0f);
+    EXPECT_TRUE(p.m_music_volume >= 0.0f && p.m_music_volume <= 1.0f);
+    EXPECT_EQ(p.m_lastpack, 6);
+    EXPECT_EQ(p.m_lastlevel, 1);
+    EXPECT_LE(p.m_ability_slots, 3);
+    EXPECT_GE(p.m_bonus_slots, 0);
+    EXPECT_EQ(p.m_level_stars[level_stars_index(1, 1)], 3);
+    EXPECT_EQ(p.m_level_stars[level_stars_index(1, 2)], -1);
+    for (int id = 1; id <= 4; ++id) {
+        int found = 0;
+        for (const PLAYER_BONUS& b : p.m_bonuses)
+            if (b.id == id) {
+                ++found;
+                EXPECT_GT(b.recover, 0);
+            }
+        EXPECT_EQ(found, 1) << "bonus " << id;
+        int abilities = 0;
+        for (const PLAYER_ABILITY& a : p.m_abilities)
+            abilities += a.id == id;
+        EXPECT_EQ(abilities, 1) << "ability " << id;
+    }
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, SaveNeverWritesOverAFileThatDidNotParse)
+{
+    write_file(m_path, "<player name=\"A\" money=\"5\"><levels");
+    MAHJONG_PLAYER p(L"", "");
+    p.reset_to_defaults(L"New");
+    ASSERT_EQ(p.save(m_path.c_str()), 1);
+    EXPECT_EQ(read_file(m_path + ".damaged"), "<player name=\"A\" money=\"5\"><levels");
+    pugi::xml_document doc;
+    ASSERT_EQ(read_player_document(m_path, doc), PLAYER_FILE_OK);
+    EXPECT_TRUE(doc.child("packs").child("pack")) << "game data comes from the defaults";
+    EXPECT_STREQ(doc.child("player").attribute("name").value(), "New");
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, FailedWriteLeavesTheOldFileWholeAndReportsFailure)
+{
+    write_file(m_path, k_two_players);
+    const std::string before = read_file(m_path);
+    MAHJONG_PLAYER a(L"A", m_path);
+    a.m_money = 999;
+    g_player_file_write = failing_write;
+    EXPECT_EQ(a.save(), -1);
+    g_player_file_write = ::write;
+    EXPECT_EQ(read_file(m_path), before);
+    EXPECT_FALSE(fs::exists(m_path + ".tmp"));
+}
+
+TEST_F(PLAYER_FILE_FIXTURE, KilledInTheMiddleOfSavingLeavesAWholeFile)
+{
+    write_file(m_path, k_two_players);
+    for (int delay_us : {500, 3000, 9000, 20000}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            MAHJONG_PLAYER a(L"A", m_path);
+            for (int i = 0;; ++i) {
+                a.m_money = i;
+                a.record_max_score(1 + i % 6, 1 + i % 20, i);
+                a.save();
+            }
+        }
+        usleep(delay_us);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        pugi::xml_document doc;
+        ASSERT_EQ(read_player_document(m_path, doc), PLAYER_FILE_OK) << "after " << delay_us << " us";
+        MAHJONG_PLAYER b(L"B", m_path);
+        EXPECT_EQ(b.m_money, 22);
+        MAHJONG_PLAYER a(L"A", m_path);
+        EXPECT_EQ(a.m_name, L"A");
+    }
+}
