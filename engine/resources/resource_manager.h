@@ -26,6 +26,9 @@ public:
     explicit KC_RESOURCE_MANAGER(const std::string& resources_folder);
     KC_RESOURCE_MANAGER(const KC_RESOURCE_MANAGER&) = delete;
     KC_RESOURCE_MANAGER& operator=(const KC_RESOURCE_MANAGER&) = delete;
+    // The game's manager lives for the whole run; tests end theirs, which
+    // frees everything it still holds.
+    ~KC_RESOURCE_MANAGER();
 
     KC_RESOURCE_MAP m_main_entries;
     std::vector<KC_REPOSITORY*> m_repositories;   // registration order
@@ -65,8 +68,8 @@ public:
     int purge_main_folder();
 
 private:
-    KC_RESOURCE* new_entry(const std::string& file_name, const std::string& container,
-                           const std::string& password) const;
+    void store_entries(KC_RESOURCE_MAP& entries, const std::vector<std::string>& names,
+                       const std::string& container, const std::string& password) const;
     bool drop_reference(const void* object, KC_RESOURCE_KIND kind);
 
     std::string m_resources_folder;   // ends in "/"
