@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <zlib.h>
+
+#include "engine/render/recording_device.h"
+#include "engine/render/render.h"
+#include "engine/resources/resource_manager.h"
+#include "engine/sound/sound_manager.h"
+#include "ogg_fixture.h"
+#include "resource_tree.h"
+
+using namespace KEL;
+
+namespace {
+
+void append_u32(std::string& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void append_chunk(std::string& out, const char* type, const std::string& data)
+{
+    append_u32(out, static_cast<uint32_t>(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    out += body;
+    append_u32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                static_cast<uInt>(body.size()))));
+}
+
+// A 2 x 1 RGBA picture.
+std::string make_png()
+{
+    std::string header;
+    append_u32(header, 2);
+    append_u32(header, 1);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string scanline("\x00\xFF\x00\x00\xFF\x00\xFF\x00\xFF", 9);
+    uLongf packed_size = compressBound(static_cast<uLong>(scanline.size()));
+    std::string packed(packed_size, '\0');
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &packed_size, reinterpret_cast<const Bytef*>(scanline.data()),
+             static_cast<uLong>(scanline.size()));
+    packed.resize(packed_size);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    append_chunk(png, "IHDR", header);
+    append_chunk(png, "IDAT", packed);
+    append_chunk(png, "IEND", "");
+    return png;
+}
+
+class MEDIA_TEST : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tree.write("sounds/beep.ogg", make_ogg(2, 44100, 0.1f));
+        m_tree.write("sounds/noise.ogg", "not an ogg stream");
+        m_tree.write("pictures/tile.png", make_png());
+        m_tree.write("pictures/broken.png", "not a picture");
+        ASSERT_EQ(m_manager.register_repository("sounds", ""), 1);
+        ASSERT_EQ(m_manager.register_repository("pictures", ""), 1);
+    }
+
+    RESOURCE_TREE m_tree;
+    KC_RESOURCE_MANAGER m_manager{m_tree.root()};
+};
+
+class SOUND_RESOURCE_TEST : public MEDIA_TEST {
+protected:
+    void SetUp() override
+    {
+        MEDIA_TEST::SetUp();
+        m_sound = std::make_unique<KC_SOUND_MANAGER>();
+    }
+    void TearDown() override
+    {
+        m_manager.purge_resources();
+        m_sound.reset();
+        g_sound_manager = nullptr;
+    }
+
+    std::unique_ptr<KC_SOUND_MANAGER> m_sound;
+};
+
+TEST_F(SOUND_RESOURCE_TEST, AHeldStreamSurvivesPurgesUntilEveryHolderReleases)
+{
+    // The effects table and the music player each hold the stream.
+    KC_SOUND_STREAM* effects = m_manager.get_sound_stream("beep.ogg");
+    KC_SOUND_STREAM* music = m_manager.get_sound_stream("sounds beep.ogg");
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects, music);
+    KC_RESOURCE* entry = m_manager.get("beep.ogg");
+    EXPECT_EQ(entry->m_ref_count, 2);
+    EXPECT_EQ(m_sound->stream_count(), 1u);
+
+    EXPECT_TRUE(m_manager.release_sound_stream(music));
+    m_manager.purge_resources();
+    EXPECT_EQ(m_sound->stream_count(), 1u);
+    EXPECT_EQ(entry->m_kind, RESOURCE_SOUND);
+
+    g_resource_manager = &m_manager;
+    release_resource(reinterpret_cast<intptr_t>(effects));
+    g_resource_manager = nullptr;
+    EXPECT_EQ(entry->m_ref_count, 0);
+    m_manager.purge_resources();
+    EXPECT_EQ(m_sound->stream_count(), 0u);
+    EXPECT_EQ(entry->m_kind, RESOURCE_NONE);
+    EXPECT_EQ(entry->m_data, nullptr);
+}
+
+TEST_F(SOUND_RESOURCE_TEST, BytesThatAreNoOggGiveNoStream)
+{
+    EXPECT_EQ(m_manager.get_sound_stream("noise.ogg"), nullptr);
+    KC_RESOURCE* entry = m_manager.get("noise.ogg");
+    EXPECT_EQ(entry->m_kind, RESOURCE_NONE);
+    EXPECT_EQ(entry->m_ref_count, 0);
+    EXPECT_EQ(m_manager.get_sound_stream("missing.ogg"), nullptr);
+}
+
+TEST_F(MEDIA_TEST, WithoutASoundManagerNoStreamIsMade)
+{
+    ASSERT_EQ(g_sound_manager, nullptr);
+    EXPECT_EQ(m_manager.get_sound_stream("beep.ogg"), nullptr);
+    EXPECT_EQ(m_manager.get("beep.ogg")->m_kind, RESOURCE_NONE);
+}
+
+TEST_F(MEDIA_TEST, WithoutARendererTexturesFailCleanly)
+{
+    ASSERT_EQ(g_render, nullptr);
+    EXPECT_EQ(m_manager.get_texture("tile.png"), nullptr);
+    EXPECT_EQ(m_manager.get_texture("missing.png"), nullptr);
+    EXPECT_EQ(m_manager.get("tile.png")->m_kind, RESOURCE_NONE);
+    EXPECT_FALSE(m_manager.release_texture(nullptr));
+}
+
+TEST_F(MEDIA_TEST, TexturesAreCountedButTheDefaultTextureNever)
+{
+    auto render = std::make_unique<KC_RENDER>();
+    ASSERT_EQ(render->init_with_device(0.1f, 100.0f, std::make_unique<KC_RECORDING_DEVICE>()), 1);
+    KC_TEXTURE* fallback = render->m_default_texture;
+    ASSERT_NE(fallback, nullptr);
+
+    KC_TEXTURE* tile = m_manager.get_texture("tile.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NE(tile, fallback);
+    EXPECT_EQ(tile->m_width, 2);
+    EXPECT_EQ(m_manager.get_texture("pictures tile.png"), tile);
+    KC_RESOURCE* entry = m_manager.get("tile.png");
+    EXPECT_EQ(entry->m_ref_count, 2);
+
+    EXPECT_TRUE(m_manager.release_texture(tile));
+    m_manager.purge_resources();
+    EXPECT_EQ(entry->m_data, tile);
+    EXPECT_TRUE(m_manager.release_texture(tile));
+    m_manager.purge_resources();
+    EXPECT_EQ(entry->m_kind, RESOURCE_NONE);
+
+    EXPECT_EQ(m_manager.get_texture("missing.png"), fallback);
+    EXPECT_EQ(m_manager.get_texture("broken.png"), fallback);
+    EXPECT_EQ(m_manager.get("broken.png")->m_ref_count, 0);
+    EXPECT_FALSE(m_manager.release_texture(fallback));
+    m_manager.purge_resources();
+    EXPECT_EQ(render->m_default_texture, fallback);
+    render.reset();
+    g_render = nullptr;
+}
+
+} // namespace
