@@ -102,7 +102,8 @@ int KC_SOUND_STREAM::open(const unsigned char* data, size_t size)
 void KC_SOUND_STREAM::set_buffer_size(int bytes)
 {
     std::lock_guard<std::recursive_mutex> lock(g_sound_lock);
-    m_buffer_size = std::clamp(bytes, 1, static_cast<int>(KC_PCM_CAPACITY));
+    // At least one stereo frame, so every refill moves on.
+    m_buffer_size = std::clamp(bytes, 2 * KC_SAMPLE_BYTES, static_cast<int>(KC_PCM_CAPACITY));
 }
 
 bool KC_SOUND_STREAM::has_source() const

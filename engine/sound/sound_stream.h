@@ -39,7 +39,8 @@ public:
     // Set from play until stop or until everything queued has been heard.
     bool is_playing() const { return m_playing.load(); }
 
-    // Bytes decoded into one buffer at each refill, at most KC_PCM_CAPACITY.
+    // Bytes decoded into one buffer at each refill: 4 to KC_PCM_CAPACITY,
+    // used in whole sample frames.
     void set_buffer_size(int bytes);
     int buffer_size() const { return m_buffer_size; }
 

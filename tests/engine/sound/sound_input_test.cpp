@@ -76,7 +76,7 @@ TEST(SoundInput, DecodeBufferSizeKeepsWholeFrames)
     stream.set_buffer_size(1 << 20);
     EXPECT_EQ(stream.buffer_size(), KC_SOUND_STREAM::KC_PCM_CAPACITY);
     stream.set_buffer_size(3);
-    EXPECT_EQ(stream.decode(), 0);
+    EXPECT_EQ(stream.decode(), 4);
 }
 
 // Runs the body in a fresh process on the given OpenAL driver; it passes

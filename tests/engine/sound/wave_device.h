@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,22 +17,34 @@
 namespace KEL_TEST {
 
 // Every OpenAL device of this process writes 16-bit stereo at 44.1 kHz into
-// one file. Must run before the first OpenAL call: the configuration is read once.
+// one file in a folder that goes at exit. Must run before the first OpenAL
+// call: the configuration is read once.
 inline const std::string& use_wave_device()
 {
-    static const std::string file = [] {
-        char folder[] = "/tmp/kel_sound_XXXXXX";
-        const std::string dir = mkdtemp(folder) ? folder : "/tmp";
-        const std::string conf = dir + "/alsoft.conf";
-        const std::string wave = dir + "/out.wav";
-        std::ofstream(conf) << "drivers=wave\nfrequency=44100\nchannels=stereo\nsample-type=int16\n"
-                               "[wave]\nfile=" << wave << "\n";
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        // The environment outranks the configuration file.
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-        return wave;
-    }();
-    return file;
+    struct WAVE_FOLDER {
+        std::string m_folder;
+        std::string m_file;
+        WAVE_FOLDER()
+        {
+            char folder[] = "/tmp/kel_sound_XXXXXX";
+            m_folder = mkdtemp(folder) ? folder : "";
+            const std::string conf = m_folder + "/alsoft.conf";
+            m_file = m_folder + "/out.wav";
+            std::ofstream(conf) << "drivers=wave\nfrequency=44100\nchannels=stereo\nsample-type=int16\n"
+                                   "[wave]\nfile=" << m_file << "\n";
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            // The environment outranks the configuration file.
+            setenv("ALSOFT_DRIVERS", "wave", 1);
+        }
+        ~WAVE_FOLDER()
+        {
+            std::error_code ignored;
+            if (!m_folder.empty())
+                std::filesystem::remove_all(m_folder, ignored);
+        }
+    };
+    static const WAVE_FOLDER folder;
+    return folder.m_file;
 }
 
 // Closes the current context's device, so the wave file is complete.
