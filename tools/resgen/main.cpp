@@ -8,7 +8,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: resgen --out DIR --source DIR --password P --font TTF --bold-font TTF --zip PROGRAM\n");
+    std::fprintf(stderr, "usage: resgen --out DIR/Resources --source DIR --password P --font TTF --bold-font TTF\n");
     return 2;
 }
 
@@ -25,14 +25,24 @@ int main(int argc, char** argv)
         else if (!std::strcmp(key, "--password")) ctx.password = value;
         else if (!std::strcmp(key, "--font")) ctx.font_path = value;
         else if (!std::strcmp(key, "--bold-font")) ctx.bold_font_path = value;
-        else if (!std::strcmp(key, "--zip")) ctx.zip_program = value;
         else return usage();
     }
     if (ctx.out_root.empty() || ctx.source_root.empty())
         return usage();
 
+    // Start from an empty tree: archives replace folders of the same name, so
+    // an earlier run's output would stand in the way, and nothing stale may
+    // survive into the result. The name check keeps a mistyped --out from
+    // wiping anything else.
+    namespace fs = std::filesystem;
+    if (fs::path(ctx.out_root).filename() != "Resources") {
+        std::fprintf(stderr, "resgen: --out must name a folder called Resources: %s\n", ctx.out_root.c_str());
+        return 2;
+    }
     std::error_code ec;
-    std::filesystem::create_directories(ctx.out_root, ec);
+    fs::remove_all(ctx.out_root, ec);
+    if (!ec)
+        fs::create_directories(ctx.out_root, ec);
     if (ec) {
         std::fprintf(stderr, "resgen: cannot make %s: %s\n", ctx.out_root.c_str(), ec.message().c_str());
         return 1;

@@ -9,7 +9,6 @@ struct RESGEN_CONTEXT {
     std::string password;     // archive password of the password folders
     std::string font_path;    // DejaVu Sans
     std::string bold_font_path;
-    std::string zip_program;  // Info-ZIP zip
 };
 
 int generate_config(const RESGEN_CONTEXT& ctx);   // authored XML copied into place

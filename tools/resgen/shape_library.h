@@ -1,0 +1,48 @@
+#pragma once
+#include "tools/resgen/level_tile.h"
+
+#include <string>
+#include <vector>
+
+enum SHAPE_FAMILY { FAMILY_PYRAMID, FAMILY_TOWER, FAMILY_BRIDGE, FAMILY_ANIMAL, FAMILY_LETTER, FAMILY_COUNT };
+
+// How each layer grows out of the one below.
+enum SHAPE_STACKING {
+    STACK_HALF,   // one tile on every full 2 x 2 block, half a tile in: soft pyramids
+    STACK_INNER,  // a tile straight above every tile with all four neighbours: terraces
+    STACK_ROWS,   // a tile straight above every tile with a left and a right neighbour
+};
+
+// A bottom layer drawn in whole tiles ('#' is a tile) and how it is stacked.
+struct SHAPE {
+    std::string name;
+    SHAPE_FAMILY family;
+    SHAPE_STACKING stacking;
+    std::vector<std::string> rows;
+};
+
+// A shape built up to a number of layers and centred in the layout.
+struct SHAPE_CANDIDATE {
+    const SHAPE* shape = nullptr;
+    int max_layers = 0;
+    int layers = 0;  // layers the stacking actually reached
+    LEVEL_LAYOUT tiles;
+};
+
+// The library of layout shapes every level is made from.
+class SHAPE_LIBRARY {
+public:
+    SHAPE_LIBRARY();
+    // Every shape built with 1 to 6 layers, each inside the pickable area and
+    // with an even tile count (one top tile dropped where needed).
+    std::vector<SHAPE_CANDIDATE> candidates() const;
+    const std::vector<SHAPE>& shapes() const { return m_shapes; }
+
+    static LEVEL_LAYOUT build(const SHAPE& shape, int max_layers);
+    // Whether every tile may be placed there: grid bounds, the panel corners,
+    // no overlap on a layer, and each upper tile resting on the layer below.
+    static bool fits(const LEVEL_LAYOUT& tiles);
+
+private:
+    std::vector<SHAPE> m_shapes;
+};
