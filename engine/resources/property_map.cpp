@@ -47,28 +47,28 @@ KC_PROPERTY& KCPropertyMap::add_entry(const std::string& key, const KC_PROPERTY&
     return entry;
 }
 
-void KCPropertyMap::set_bool(const std::string& key, bool value)
+template <class SETTER>
+void KCPropertyMap::set_entry(const std::string& key, SETTER set)
 {
     const auto it = m_entries.find(key);
     if (it != m_entries.end()) {
-        it->second.set_bool(value);
+        set(it->second);
         return;
     }
+    // A new entry learns its owner only after its first value: no call yet.
     KC_PROPERTY fresh;
-    fresh.set_bool(value);
+    set(fresh);
     add_entry(key, fresh);
+}
+
+void KCPropertyMap::set_bool(const std::string& key, bool value)
+{
+    set_entry(key, [value](KC_PROPERTY& property) { property.set_bool(value); });
 }
 
 void KCPropertyMap::set_text(const std::string& key, const char* text)
 {
-    const auto it = m_entries.find(key);
-    if (it != m_entries.end()) {
-        it->second.set_text(text);
-        return;
-    }
-    KC_PROPERTY fresh;
-    fresh.set_text(text);
-    add_entry(key, fresh);
+    set_entry(key, [text](KC_PROPERTY& property) { property.set_text(text); });
 }
 
 void KCPropertyMap::fill_from_xml(const pugi::xml_node& element)

@@ -50,6 +50,8 @@ public:
 
 private:
     KC_PROPERTY& add_entry(const std::string& key, const KC_PROPERTY& value);
+    template <class SETTER>
+    void set_entry(const std::string& key, SETTER set);
 };
 
 // The change callback of every entry: notifies the owning map.

@@ -75,6 +75,7 @@ int KC_RESOURCE_MANAGER::scan_main_folder()
         return 0;
     }
     store_entries(m_main_entries, names, "", "");
+    rebuild_index();
     call_slot(g_on_engine_message);
     return 1;
 }
@@ -101,6 +102,7 @@ int KC_RESOURCE_MANAGER::add_repository(const std::string& path, const std::stri
         m_repositories.push_back(repository);
     }
     store_entries(repository->m_entries, names, path, name);
+    rebuild_index();
     return 1;
 }
 
@@ -122,15 +124,22 @@ KC_RESOURCE* KC_RESOURCE_MANAGER::get(const char* key) const
     return file_name.empty() ? nullptr : repository->find(file_name);
 }
 
+void KC_RESOURCE_MANAGER::rebuild_index()
+{
+    m_index.clear();
+    // emplace keeps the first: the main folder, then the registration order.
+    for (const auto& [name, entry] : m_main_entries)
+        m_index.emplace(entry->m_file_name, entry);
+    for (const KC_REPOSITORY* repository : m_repositories) {
+        for (const auto& [name, entry] : repository->m_entries)
+            m_index.emplace(entry->m_file_name, entry);
+    }
+}
+
 KC_RESOURCE* KC_RESOURCE_MANAGER::find(std::string_view file_name) const
 {
-    if (KC_RESOURCE* entry = find_in(m_main_entries, file_name))
-        return entry;
-    for (const KC_REPOSITORY* repository : m_repositories) {
-        if (KC_RESOURCE* entry = repository->find(file_name))
-            return entry;
-    }
-    return nullptr;
+    const auto it = m_index.find(file_name);
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 KC_REPOSITORY* KC_RESOURCE_MANAGER::find_repository(std::string_view path) const

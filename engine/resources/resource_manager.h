@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/resources/repository.h"
@@ -71,6 +72,11 @@ private:
     void store_entries(KC_RESOURCE_MAP& entries, const std::vector<std::string>& names,
                        const std::string& container, const std::string& password) const;
     bool drop_reference(const void* object, KC_RESOURCE_KIND kind);
+    // Bare names resolve through one hash lookup: each name maps to the entry
+    // that wins the lookup order. Keys view the entries' own names.
+    void rebuild_index();
+
+    std::unordered_map<std::string_view, KC_RESOURCE*> m_index;
 
     std::string m_resources_folder;   // ends in "/"
 };

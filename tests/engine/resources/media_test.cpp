@@ -6,8 +6,8 @@
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
-#include "ogg_fixture.h"
 #include "resource_tree.h"
+#include "tests/engine/sound/test_ogg.h"
 
 using namespace KEL;
 
@@ -52,7 +52,8 @@ class MEDIA_TEST : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_tree.write("sounds/beep.ogg", make_ogg(2, 44100, 0.1f));
+        const std::vector<unsigned char> beep = KEL_TEST::make_sine_ogg(2, 44100, 0.1);
+        m_tree.write("sounds/beep.ogg", std::string(beep.begin(), beep.end()));
         m_tree.write("sounds/noise.ogg", "not an ogg stream");
         m_tree.write("pictures/tile.png", make_png());
         m_tree.write("pictures/broken.png", "not a picture");

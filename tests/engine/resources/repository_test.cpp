@@ -101,6 +101,17 @@ TEST_F(REPOSITORY_TEST, ReregisteringWithNewFilesAddsThemAndKeepsTheOrder)
     EXPECT_EQ(root_of("XML/config b.xml"), "config_b");
 }
 
+TEST_F(REPOSITORY_TEST, TheMainFolderWinsEvenWhenScannedLast)
+{
+    KC_RESOURCE_MANAGER manager(m_tree.root());
+    ASSERT_EQ(manager.register_repository("XML/other", ""), 1);
+    ASSERT_EQ(manager.register_repository("XML/config", ""), 1);
+    EXPECT_EQ(manager.get("b.xml")->m_container, "XML/other");
+    ASSERT_EQ(manager.register_repository("", ""), 1);
+    EXPECT_EQ(manager.get("a.xml")->m_container, "");
+    EXPECT_EQ(manager.get("XML/config a.xml")->m_container, "XML/config");
+}
+
 TEST_F(REPOSITORY_TEST, AnEmptyMainFolderIsReported)
 {
     RESOURCE_TREE empty;
