@@ -1,0 +1,34 @@
+#include "game/board/chip.h"
+
+CHIP_SUIT suit_of_type(int type)
+{
+    if (type < 0 || type > CHIP_TYPE_LAST_FACE)
+        return SUIT_COUNT;
+    if (type < 27)
+        return static_cast<CHIP_SUIT>(type / 9);
+    if (type < 30)
+        return SUIT_DRAGONS;
+    if (type < CHIP_TYPE_FIRST_FLOWER)
+        return SUIT_WINDS;
+    return type < CHIP_TYPE_FIRST_SEASON ? SUIT_FLOWERS : SUIT_SEASONS;
+}
+
+CHIP::CHIP(KEL::KC_SPRITE* face, float x, float y, int layer, bool is_bonus, bool is_special)
+    : m_face(face), m_x(x), m_y(y), m_layer(layer), m_is_bonus(is_bonus), m_is_special(is_special),
+      m_home_x(x), m_home_y(y)
+{
+}
+
+bool CHIP::same_place(const CHIP& other) const
+{
+    return m_x == other.m_x && m_y == other.m_y && m_layer == other.m_layer;
+}
+
+bool CHIP::matches(const CHIP& other) const
+{
+    if (&other == this || same_place(other))
+        return false;
+    if (m_type == other.m_type)
+        return true;
+    return (is_season() && other.is_season()) || (is_flower() && other.is_flower());
+}
