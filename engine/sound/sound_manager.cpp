@@ -33,6 +33,12 @@ int KC_SOUND_MANAGER::open_device()
         return KC_RESULT_FAIL;
     m_context = alcCreateContext(m_device, nullptr);
     m_last_error = alcGetError(m_device);
+    // A device without a context plays nothing: the game then runs silent.
+    if (!m_context) {
+        alcCloseDevice(m_device);
+        m_device = nullptr;
+        return KC_RESULT_FAIL;
+    }
     alcMakeContextCurrent(m_context);
     alListenerfv(AL_POSITION, KC_LISTENER_POSITION);
     alListenerfv(AL_VELOCITY, KC_LISTENER_VELOCITY);
