@@ -114,12 +114,14 @@ private:
     void draw_point_window();
     void end_points();
     KC_TEXTURE* texture_from_pixels(unsigned char* rgba, int width, int height);
+    KC_TEXTURE* texture_fallback();
 
     std::unique_ptr<KI_RENDER_DEVICE> m_device;
     std::vector<KC_VERTEX> m_vertex_data;
     std::vector<uint16_t> m_index_data;
     std::vector<KC_POINT_VERTEX> m_point_data;
     bool m_batch_indexed = false;
+    bool m_device_ready = false; // the last reset succeeded
     int m_window_points = 0; // points written into the open window
     KC_RENDER_STATE m_point_state;
 };

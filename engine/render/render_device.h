@@ -52,11 +52,13 @@ public:
     virtual void drawable_size(int& width, int& height) = 0;
     virtual bool has_anisotropic_filter() const = 0;
 
-    // Prepares the batch buffers and the default states (depth test off,
-    // lighting off, normal alpha blending, texture x colour). 1 or -1.
+    // Prepares the batch buffers and the states of the key 0x8002 with
+    // address mode 0: normal alpha blending, depth test and lighting off,
+    // point filter, clamped addressing, no point sprites, no texture;
+    // texture x colour. 1 or -1.
     virtual int reset(int vertex_capacity, int index_capacity, int point_capacity) = 0;
     // Viewport over the whole surface, cleared to an ARGB colour. 1 or -1.
-    virtual int begin_frame(uint32_t clear_color) = 0;
+    virtual int clear(uint32_t clear_color) = 0;
     virtual void present() = 0;
 
     virtual void set_blend(bool on) = 0;

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/message_box.h"
+#include "pictures.h"
+#include "recording_render.h"
+
+using namespace KEL;
+
+TEST(TEXTURES, DefaultTextureIsTransparentBlack16x16)
+{
+    RECORDING_RENDER r;
+    ASSERT_EQ(r.result, 1);
+    ASSERT_NE(r.render.m_default_texture, nullptr);
+    EXPECT_EQ(r.render.m_default_texture->m_width, 16);
+    EXPECT_EQ(r.render.m_default_texture->m_height, 16);
+    ASSERT_EQ(r.device->m_first_pixels.size(), 1u);
+    EXPECT_EQ(r.device->m_first_pixels[0], 0u);
+    EXPECT_EQ(r.render.m_textures.size(), 1u);
+}
+
+TEST(TEXTURES, PicturesFromMemoryKeepTheirOwnSize)
+{
+    RECORDING_RENDER r;
+    struct CASE {
+        const char* kind;
+        std::vector<unsigned char> bytes;
+        int width, height;
+    } cases[] = {
+        {"png", make_png(3, 5, 0xFF000080u), 3, 5},
+        {"png", make_png(1000, 1, 0x00FF00FFu), 1000, 1},
+        {"jpeg", make_jpeg(7, 2, 0x0000FFFFu), 7, 2},
+    };
+    for (const CASE& c : cases) {
+        KC_TEXTURE* texture = r.render.load_texture_memory(c.bytes.data(), c.bytes.size());
+        ASSERT_NE(texture, nullptr);
+        EXPECT_NE(texture, r.render.m_default_texture) << c.kind;
+        EXPECT_EQ(texture->m_width, c.width) << c.kind;
+        EXPECT_EQ(texture->m_height, c.height) << c.kind;
+        EXPECT_EQ(r.render.m_textures.at(texture->m_texture), texture);
+    }
+    // The PNG's first pixel arrives as R, G, B, A bytes.
+    EXPECT_EQ(r.device->m_first_pixels[1], 0x800000FFu);
+}
+
+TEST(TEXTURES, UndecodableBytesGiveTheDefaultTextureAndLeaveTheRegistry)
+{
+    RECORDING_RENDER r;
+    const std::vector<unsigned char> png = make_png(4, 4, 0xFFFFFFFFu);
+    const std::vector<unsigned char> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    const std::vector<unsigned char> cut(png.begin(), png.begin() + 20);
+    struct CASE {
+        const unsigned char* bytes;
+        size_t size;
+    } cases[] = {{garbage.data(), garbage.size()}, {cut.data(), cut.size()}, {nullptr, 10}, {png.data(), 0}};
+    for (const CASE& c : cases) {
+        EXPECT_EQ(r.render.load_texture_memory(c.bytes, c.size), r.render.m_default_texture);
+        EXPECT_EQ(r.render.m_textures.size(), 1u);
+    }
+    EXPECT_EQ(r.render.load_texture_file("/nonexistent/picture.png"), r.render.m_default_texture);
+    EXPECT_EQ(r.render.load_texture_file(nullptr), r.render.m_default_texture);
+    EXPECT_EQ(r.render.m_textures.size(), 1u);
+}
+
+TEST(TEXTURES, DeviceRefusalGivesTheDefaultTexture)
+{
+    RECORDING_RENDER r;
+    r.device->m_fail_textures = true;
+    const std::vector<unsigned char> png = make_png(2, 2, 0xFFFFFFFFu);
+    EXPECT_EQ(r.render.load_texture_memory(png.data(), png.size()), r.render.m_default_texture);
+    EXPECT_EQ(r.render.m_textures.size(), 1u);
+}
+
+TEST(TEXTURES, PictureFromAFile)
+{
+    RECORDING_RENDER r;
+    const std::vector<unsigned char> png = make_png(9, 4, 0xFFFFFFFFu);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kel_render_texture_test.png";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(png.data(), 1, png.size(), file);
+    std::fclose(file);
+    KC_TEXTURE* texture = r.render.load_texture_file(path.c_str());
+    std::filesystem::remove(path);
+    ASSERT_NE(texture, r.render.m_default_texture);
+    EXPECT_EQ(texture->m_width, 9);
+    EXPECT_EQ(texture->m_height, 4);
+}
+
+TEST(TEXTURES, DestroyRules)
+{
+    RECORDING_RENDER r;
+    const std::vector<unsigned char> png = make_png(2, 2, 0xFFFFFFFFu);
+    KC_TEXTURE* texture = r.render.load_texture_memory(png.data(), png.size());
+    const uint32_t name = texture->m_texture;
+    KC_TEXTURE stranger;
+    stranger.m_texture = name; // same name, not a record made here
+
+    EXPECT_EQ(r.render.destroy_texture(nullptr), -1);
+    EXPECT_EQ(r.render.destroy_texture(r.render.m_default_texture), -1);
+    EXPECT_EQ(r.render.destroy_texture(&stranger), -1);
+    EXPECT_TRUE(r.device->m_destroyed.empty());
+    EXPECT_EQ(r.render.destroy_texture(texture), 1);
+    EXPECT_EQ(r.device->m_destroyed, std::vector<uint32_t>{name});
+    EXPECT_EQ(r.render.m_textures.size(), 1u);
+}
+
+TEST(TEXTURES, WithoutADefaultTextureAFailureIsReportedAndNullReturned)
+{
+    KC_RECORDING_MESSAGE_BOX box;
+    KC_MESSAGE_BOX* saved = g_message_box;
+    g_message_box = &box;
+    KC_RENDER render; // never started: no device, no default texture
+    const unsigned char garbage[] = {1, 2, 3};
+    EXPECT_EQ(render.load_texture_memory(garbage, sizeof garbage), nullptr);
+    g_message_box = saved;
+    ASSERT_EQ(box.m_shown.size(), 1u);
+    EXPECT_EQ(box.m_shown[0].m_caption, "error");
+    EXPECT_EQ(box.m_shown[0].m_text, "defaultTexture not exist!!!");
+}
