@@ -5,6 +5,7 @@
 
 #include "engine/core/result.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/repository_password.h"
 #include "engine/resources/resource_manager.h"
 #include "resource_tree.h"
 
@@ -46,6 +47,12 @@ protected:
     KC_RESOURCE_MANAGER m_manager{m_tree.root()};
     std::string m_long_text;
 };
+
+TEST(REPOSITORY_PASSWORD, TheGameAndTheGeneratorShareOneSixteenCharacterName)
+{
+    EXPECT_EQ(std::string(KC_REPOSITORY_PASSWORD), PASSWORD);
+    EXPECT_EQ(PASSWORD.size(), 16u);
+}
 
 TEST_F(ARCHIVE_TEST, EntriesAreListedInArchiveOrder)
 {
