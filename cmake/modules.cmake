@@ -42,12 +42,14 @@ function(kel_test target)
     KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
   set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
+  # The discovered tests lose every ENVIRONMENT entry but the first, so the
+  # environment comes from env(1) in front of each test command instead.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;XDG_DATA_HOME=${data_home};ASAN_OPTIONS=detect_leaks=0")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT 300
-      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;XDG_DATA_HOME=${data_home};ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 # kel_bench(<target> LIBS <targets...>): one Google Benchmark program per folder.
