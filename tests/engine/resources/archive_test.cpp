@@ -167,3 +167,31 @@ TEST_F(ARCHIVE_TEST, MissingEntriesAndEmptyNames)
 }
 
 } // namespace
+
+namespace {
+
+// The resource generator's own archives, when the tree has been generated.
+TEST(GENERATED_ARCHIVES, EveryEntryOpensWithTheRepositoryPassword)
+{
+    const std::string root = std::string(KEL_TEST_RESOURCES) + "/";
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+        GTEST_SKIP() << "no generated Resources tree at " << root;
+    KC_RESOURCE_MANAGER manager(root);
+    int archives = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root, error)) {
+        if (!file.is_regular_file() || get_file_signature(file.path().c_str()) != KC_ZIP_SIGNATURE)
+            continue;
+        const std::string path = std::filesystem::relative(file.path(), root).generic_string();
+        ASSERT_EQ(manager.register_repository(path.c_str(), KC_REPOSITORY_PASSWORD), 1) << path;
+        ++archives;
+        for (const auto& [name, entry] : manager.find_repository(path)->m_entries) {
+            EXPECT_EQ(entry->load_bytes(), 1) << path << " " << name;
+            entry->free_bytes();
+        }
+    }
+    if (archives == 0)
+        GTEST_SKIP() << "the generated tree holds no archives";
+}
+
+} // namespace
