@@ -40,7 +40,8 @@ inline std::string level_text(const std::vector<GRID_TILE>& tiles, const std::st
     text << "<tiles " << tiles_attributes << ">";
     for (const GRID_TILE& tile : tiles)
         text << "<tile posx=\"" << tile.posx << "\" posy=\"" << tile.posy << "\" level=\"" << tile.layer
-             << "\" type=\"42\" " << tile.extra << "/>";
+             << "\" " << (std::string(tile.extra).find("type=") == std::string::npos ? "type=\"42\" " : "")
+             << tile.extra << "/>";
     text << "</tiles>" << rest;
     return text.str();
 }
