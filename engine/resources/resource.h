@@ -43,7 +43,8 @@ public:
     // Reads the file into m_data as RESOURCE_BYTES. 1 on success; -1 when the
     // folder or archive is missing or the entry cannot be opened or decrypted,
     // KC_RESULT_ABORT when the file or entry is missing, KC_RESULT_STOP on a
-    // short read or damaged data. An entry already holding bytes answers 1.
+    // short read or damaged data. An entry already holding bytes answers 1;
+    // one holding a converted object answers -1 and keeps it.
     int load_bytes();
     void free_bytes();
 
