@@ -2,12 +2,12 @@
 
 #include "game/shell/player.h"
 
+#include "engine/resources/file_utils.h"
+#include "engine/resources/resource_manager.h"
+
 #include <pugixml.hpp>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -16,29 +16,12 @@
 
 namespace fs = std::filesystem;
 
-PLAYER_FILE_WRITE g_player_file_write = ::write;
-PLAYER_FILE_SYNC g_player_file_sync = ::fsync;
-
 namespace {
-
-std::string g_default_player_text;
-bool g_default_player_text_set = false;
 
 bool is_safe_folder_name(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
         && name.find('\\') == std::string::npos;
-}
-
-std::string user_data_folder()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::string(home) + "/.local/share";
-    return std::string();
 }
 
 class STRING_WRITER : public pugi::xml_writer {
@@ -47,26 +30,12 @@ public:
     void write(const void* data, size_t size) override { m_text.append(static_cast<const char*>(data), size); }
 };
 
-bool write_all(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = g_player_file_write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // Flushes the folder so that a rename survives a power cut.
 void sync_folder(const fs::path& folder)
 {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
-        g_player_file_sync(fd);
+        ::fsync(fd);
         ::close(fd);
     }
 }
@@ -98,10 +67,10 @@ std::string player_file_path(const std::string& company_name, const std::string&
 {
     if (!is_safe_folder_name(company_name) || !is_safe_folder_name(folder_name))
         return std::string();
-    std::string root = user_data_folder();
-    if (root.empty())
+    const char* root = KEL::get_user_data_folder();
+    if (!root)
         return std::string();
-    return root + "/" + company_name + "/" + folder_name + "/player.xml";
+    return std::string(root) + "/" + company_name + "/" + folder_name + "/player.xml";
 }
 
 PLAYER_FILE_STATE read_player_document(const std::string& path, pugi::xml_document& doc)
@@ -140,40 +109,25 @@ int write_player_document(const std::string& path, const pugi::xml_document& doc
     doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
 
     fs::path target(path);
-    std::error_code ec;
     if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return -1;
-    bool ok = write_all(fd, writer.m_text) && g_player_file_sync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return -1;
-    }
+        KEL::make_directories(target.parent_path().c_str());
     keep_backup(target);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    if (!KEL::save_file_safely(path.c_str(), writer.m_text.data(), writer.m_text.size()))
         return -1;
-    }
     sync_folder(target.parent_path());
     return 1;
-}
-
-void set_default_player_text(const std::string& text)
-{
-    g_default_player_text = text;
-    g_default_player_text_set = true;
 }
 
 bool load_default_player_document(pugi::xml_document& doc)
 {
     doc.reset();
-    if (!g_default_player_text_set)
+    KEL::KC_RESOURCE_MANAGER* resources = KEL::g_resource_manager;
+    pugi::xml_document* defaults = resources ? resources->get_xml_document("default_player.xml") : nullptr;
+    if (!defaults)
         return false;
-    return bool(doc.load_buffer(g_default_player_text.data(), g_default_player_text.size()));
+    doc.reset(*defaults);
+    resources->release_xml_document(defaults);
+    return true;
 }
 
 int keep_damaged_player_file(const std::string& path)

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <sys/types.h>
 
 namespace pugi {
 class xml_document;
@@ -24,10 +23,9 @@ PLAYER_FILE_STATE read_player_document(const std::string& path, pugi::xml_docume
 // the file, keeping the previous version as "<path>.bak". Returns 1 or -1.
 int write_player_document(const std::string& path, const pugi::xml_document& doc);
 
-// The pack list, rank table and last player that every player file starts from.
-// The game reads "default_player.xml" from its repository; tests may set the text.
+// The pack list, rank table and last player that every player file starts
+// from: "default_player.xml" of the repository.
 bool load_default_player_document(pugi::xml_document& doc);
-void set_default_player_text(const std::string& text);
 
 // Makes sure a usable player file exists at the path and returns the profile of
 // its last player. A damaged file is never deleted: it is kept as
@@ -36,10 +34,3 @@ MAHJONG_PLAYER* ensure_player_file(const std::string& path);
 
 // Moves a damaged file aside so that nothing overwrites it. Returns 1 or -1.
 int keep_damaged_player_file(const std::string& path);
-
-// The system calls that write and flush the player file; tests and benchmarks
-// replace them to inject failures or to leave out the disk flush.
-using PLAYER_FILE_WRITE = ssize_t (*)(int fd, const void* data, size_t size);
-using PLAYER_FILE_SYNC = int (*)(int fd);
-extern PLAYER_FILE_WRITE g_player_file_write;
-extern PLAYER_FILE_SYNC g_player_file_sync;

@@ -9,15 +9,13 @@
 
 namespace {
 
-int no_sync(int) { return 0; }
-
-// Five players, each with all 120 levels played.
-std::string make_player_file()
+// Five players, each with all 120 levels played. On tmpfs (/dev/shm) the
+// disk flush costs nothing, so that run measures the rest of a save.
+std::string make_player_file(const char* base)
 {
-    char pattern[] = "/tmp/player-bench-XXXXXX";
-    std::string folder = mkdtemp(pattern);
+    std::string pattern = std::string(base) + "/player-bench-XXXXXX";
+    std::string folder = mkdtemp(pattern.data());
     std::string path = folder + "/player.xml";
-    set_default_player_text("<packs/><ranks/><lastplayer lpname=\"\"/>");
     for (int n = 0; n < 5; ++n) {
         MAHJONG_PLAYER p(L"", "");
         p.reset_to_defaults(L"Player " + std::to_wstring(n));
@@ -31,19 +29,17 @@ std::string make_player_file()
     return path;
 }
 
-void save_loop(benchmark::State& state, PLAYER_FILE_SYNC sync)
+void save_loop(benchmark::State& state, const char* base)
 {
-    std::string path = make_player_file();
+    std::string path = make_player_file(base);
     MAHJONG_PLAYER player(L"Player 2", path);
-    g_player_file_sync = sync;
     for (auto _ : state)
         benchmark::DoNotOptimize(player.save());
-    g_player_file_sync = ::fsync;
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
-void BM_SaveProfileBeforeFlush(benchmark::State& state) { save_loop(state, no_sync); }
-void BM_SaveProfileWithFlush(benchmark::State& state) { save_loop(state, ::fsync); }
+void BM_SaveProfileBeforeFlush(benchmark::State& state) { save_loop(state, "/dev/shm"); }
+void BM_SaveProfileWithFlush(benchmark::State& state) { save_loop(state, "/tmp"); }
 
 } // namespace
 

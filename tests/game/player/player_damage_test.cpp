@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,13 +22,28 @@ const char k_two_players[] = R"(<packs/><ranks/><lastplayer lpname="B"/>
 <player name="A" money="11"/>
 <player name="B" money="22"/>)";
 
-ssize_t failing_write(int fd, const void* data, size_t size)
-{
-    // Half of the first chunk reaches the disk, then the disk is full.
-    static_cast<void>(::write(fd, data, size / 2));
-    errno = ENOSPC;
-    return -1;
-}
+// Files of this process may not grow past the given size: writes beyond fail
+// as they would on a full disk.
+class FILE_SIZE_LIMIT {
+public:
+    explicit FILE_SIZE_LIMIT(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FILE_SIZE_LIMIT()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_old_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_old_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -132,11 +148,15 @@ TEST_F(PLAYER_FILE_FIXTURE, FailedWriteLeavesTheOldFileWholeAndReportsFailure)
     const std::string before = read_file(m_path);
     MAHJONG_PLAYER a(L"A", m_path);
     a.m_money = 999;
-    g_player_file_write = failing_write;
-    EXPECT_EQ(a.save(), -1);
-    g_player_file_write = ::write;
+    {
+        FILE_SIZE_LIMIT full_disk(before.size() / 2);
+        EXPECT_EQ(a.save(), -1);
+    }
     EXPECT_EQ(read_file(m_path), before);
-    EXPECT_FALSE(fs::exists(m_path + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(fs::path(m_path).parent_path())) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "player.xml" || name == "player.xml.bak") << "left behind: " << name;
+    }
 }
 
 TEST_F(PLAYER_FILE_FIXTURE, KilledInTheMiddleOfSavingLeavesAWholeFile)

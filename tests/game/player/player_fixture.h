@@ -1,11 +1,14 @@
 #pragma once
 #include "game/shell/player_file.h"
 
+#include "engine/resources/resource_manager.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -27,7 +30,7 @@ inline const char k_default_player[] = R"(<?xml version="1.0"?>
 
 inline const std::string k_default_player_with_last = std::string(k_default_player) + "<lastplayer lpname=\"\" />\n";
 
-// A private folder per test with the default player text installed.
+// A private folder per test, with a repository holding default_player.xml.
 class PLAYER_FILE_FIXTURE : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,13 +40,17 @@ protected:
         m_folder = pattern;
         m_path = m_folder + "/studio/mahjong/player.xml";
         std::filesystem::create_directories(m_folder + "/studio/mahjong");
-        set_default_player_text(k_default_player_with_last);
-        g_player_file_write = ::write;
+        std::filesystem::create_directories(m_folder + "/Resources/XML/config");
+        write_file(m_folder + "/Resources/XML/config/default_player.xml", k_default_player_with_last);
+        m_resources = std::make_unique<KEL::KC_RESOURCE_MANAGER>(m_folder + "/Resources");
+        ASSERT_EQ(m_resources->register_repository("XML/config", ""), 1);
+        KEL::g_resource_manager = m_resources.get();
     }
 
     void TearDown() override
     {
-        g_player_file_write = ::write;
+        KEL::g_resource_manager = nullptr;
+        m_resources.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
     }
@@ -72,4 +79,5 @@ protected:
 
     std::string m_folder;
     std::string m_path;
+    std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_resources;
 };
