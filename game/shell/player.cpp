@@ -89,6 +89,32 @@ int recover_time(int id, int impr, int current_recover)
     return table[id - 1][column];
 }
 
+template <typename RECORD>
+const RECORD* find_by_id(const std::vector<RECORD>& records, int id)
+{
+    auto found = std::find_if(records.begin(), records.end(), [id](const RECORD& r) { return r.id == id; });
+    return found != records.end() ? &*found : nullptr;
+}
+
+// The record a new profile has for this id.
+PLAYER_BONUS new_bonus(int id)
+{
+    PLAYER_BONUS bonus;
+    bonus.id = id;
+    bonus.impr = (id >= 1 && id <= 4) ? k_new_bonus_impr[id - 1] : 0;
+    bonus.recover = recover_time(id, bonus.impr, 1);
+    bonus.current = bonus.recover;
+    return bonus;
+}
+
+PLAYER_ABILITY new_ability(int id)
+{
+    PLAYER_ABILITY ability;
+    ability.id = id;
+    ability.impr = (id >= 1 && id <= 4) ? k_new_ability_impr[id - 1] : 0;
+    return ability;
+}
+
 float finite_or(float value, float fallback)
 {
     return std::isfinite(value) ? value : fallback;
@@ -144,16 +170,8 @@ void MAHJONG_PLAYER::reset_to_defaults(const std::wstring& name)
     m_bonuses.clear();
     m_abilities.clear();
     for (int id = 1; id <= 4; ++id) {
-        PLAYER_BONUS bonus;
-        bonus.id = id;
-        bonus.impr = k_new_bonus_impr[id - 1];
-        bonus.recover = recover_time(id, bonus.impr, 1);
-        bonus.current = bonus.recover;
-        m_bonuses.push_back(bonus);
-        PLAYER_ABILITY ability;
-        ability.id = id;
-        ability.impr = k_new_ability_impr[id - 1];
-        m_abilities.push_back(ability);
+        m_bonuses.push_back(new_bonus(id));
+        m_abilities.push_back(new_ability(id));
     }
     std::fill(std::begin(m_bonus_slot), std::end(m_bonus_slot), 0);
     std::fill(std::begin(m_ability_slot), std::end(m_ability_slot), 0);
@@ -283,20 +301,10 @@ void MAHJONG_PLAYER::read_player(pugi::xml_node player)
 void MAHJONG_PLAYER::make_sane()
 {
     for (int id = 1; id <= 4; ++id) {
-        bool has_bonus = std::any_of(m_bonuses.begin(), m_bonuses.end(), [id](const PLAYER_BONUS& b) { return b.id == id; });
-        if (!has_bonus) {
-            PLAYER_BONUS bonus;
-            bonus.id = id;
-            bonus.impr = k_new_bonus_impr[id - 1];
-            m_bonuses.push_back(bonus);
-        }
-        bool has_ability = std::any_of(m_abilities.begin(), m_abilities.end(), [id](const PLAYER_ABILITY& a) { return a.id == id; });
-        if (!has_ability) {
-            PLAYER_ABILITY ability;
-            ability.id = id;
-            ability.impr = k_new_ability_impr[id - 1];
-            m_abilities.push_back(ability);
-        }
+        if (!find_by_id(m_bonuses, id))
+            m_bonuses.push_back(new_bonus(id));
+        if (!find_by_id(m_abilities, id))
+            m_abilities.push_back(new_ability(id));
     }
     for (PLAYER_BONUS& bonus : m_bonuses) {
         if (bonus.recover <= 0)
@@ -345,11 +353,8 @@ void MAHJONG_PLAYER::write_bonus(pugi::xml_node player, const char* name, int id
     pugi::xml_node node = player.child("bonuses").append_child("bonus");
     node.append_attribute("name") = name;
     set_attribute(node, "id", id);
-    auto bonus = std::find_if(m_bonuses.begin(), m_bonuses.end(), [id](const PLAYER_BONUS& b) { return b.id == id; });
-    PLAYER_BONUS fallback;
-    fallback.impr = (id >= 1 && id <= 4) ? k_new_bonus_impr[id - 1] : 0;
-    fallback.recover = recover_time(id, fallback.impr, 1);
-    const PLAYER_BONUS& source = bonus != m_bonuses.end() ? *bonus : fallback;
+    const PLAYER_BONUS* found = find_by_id(m_bonuses, id);
+    const PLAYER_BONUS source = found ? *found : new_bonus(id);
     set_attribute(node, "recover", source.recover);
     set_attribute(node, "impr", source.impr);
     set_attribute(node, "set", source.set);
@@ -360,10 +365,8 @@ void MAHJONG_PLAYER::write_ability(pugi::xml_node player, const char* name, int 
     pugi::xml_node node = player.child("abilities").append_child("ability");
     node.append_attribute("name") = name;
     set_attribute(node, "id", id);
-    auto ability = std::find_if(m_abilities.begin(), m_abilities.end(), [id](const PLAYER_ABILITY& a) { return a.id == id; });
-    PLAYER_ABILITY fallback;
-    fallback.impr = (id >= 1 && id <= 4) ? k_new_ability_impr[id - 1] : 0;
-    const PLAYER_ABILITY& source = ability != m_abilities.end() ? *ability : fallback;
+    const PLAYER_ABILITY* found = find_by_id(m_abilities, id);
+    const PLAYER_ABILITY source = found ? *found : new_ability(id);
     set_attribute(node, "impr", source.impr);
     set_attribute(node, "set", source.set);
 }
