@@ -107,7 +107,7 @@ KC_GL_DEVICE::~KC_GL_DEVICE()
 int KC_GL_DEVICE::create()
 {
     if (!m_sdl_window) {
-        m_error = "there is no window to draw in";
+        m_error = "There is no window to draw in.";
         return -1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -115,7 +115,7 @@ int KC_GL_DEVICE::create()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     m_context = SDL_GL_CreateContext(m_sdl_window);
     if (!m_context) {
-        m_error = "no OpenGL 3.3 core context can be made";
+        m_error = std::string("No OpenGL 3.3 core context can be made: ") + SDL_GetError();
         return -1;
     }
     SDL_GL_MakeCurrent(m_sdl_window, m_context);
@@ -170,7 +170,7 @@ int KC_GL_DEVICE::create()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (glGetError() != GL_NO_ERROR) {
-        m_error = "the OpenGL buffers cannot be made";
+        m_error = "The OpenGL buffers cannot be made.";
         return -1;
     }
     return 1;
@@ -183,7 +183,7 @@ int KC_GL_DEVICE::build_program()
     if (!vertex || !fragment) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
-        m_error = "the shaders do not compile";
+        m_error = "The shaders do not compile.";
         return -1;
     }
     m_program = glCreateProgram();
@@ -195,7 +195,7 @@ int KC_GL_DEVICE::build_program()
     GLint ok = 0;
     glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        m_error = "the shaders do not link";
+        m_error = "The shaders do not link.";
         return -1;
     }
     glUseProgram(m_program);

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/render/render_device.h"
 
 namespace KEL {
@@ -17,7 +19,7 @@ public:
     // Makes the context, the shaders and the sampler. 1, or -1 with the
     // reason in error().
     int create();
-    const char* error() const { return m_error; }
+    const std::string& error() const { return m_error; }
 
     void drawable_size(int& width, int& height) override;
     bool has_anisotropic_filter() const override { return m_max_anisotropy > 1.0f; }
@@ -45,7 +47,7 @@ private:
 
     SDL_Window* m_sdl_window;
     SDL_GLContext m_context = nullptr;
-    const char* m_error = "";
+    std::string m_error;
     unsigned m_program = 0;
     int m_transform_location = -1;
     int m_textured_location = -1;

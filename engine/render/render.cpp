@@ -66,7 +66,7 @@ int KC_RENDER::init(float near_plane, float far_plane, KC_WINDOW* window)
     m_window = window;
     auto device = std::make_unique<KC_GL_DEVICE>(window ? window->sdl_window() : nullptr);
     if (device->create() != 1) {
-        g_engine_message = std::string("The renderer cannot start: ") + device->error() + ".";
+        g_engine_message = device->error();
         return -1;
     }
     return init_with_device(near_plane, far_plane, std::move(device));
@@ -78,7 +78,7 @@ int KC_RENDER::init_with_device(float near_plane, float far_plane, std::unique_p
     m_far = far_plane;
     m_device = std::move(device);
     if (!m_device) {
-        g_engine_message = "The renderer cannot start: there is no device.";
+        g_engine_message = "There is no graphics device.";
         return -1;
     }
     if (m_width != GAME_WIDTH || m_height != GAME_HEIGHT || m_full_screen || m_use_desktop_resolution) {
@@ -87,13 +87,13 @@ int KC_RENDER::init_with_device(float near_plane, float far_plane, std::unique_p
         m_width = GAME_WIDTH;
         m_height = GAME_HEIGHT;
         if (reset_device() != 1) {
-            g_engine_message = "The renderer cannot start: the device cannot be set up.";
+            g_engine_message = "The graphics device cannot be set up.";
             return -1;
         }
     }
     m_default_texture = create_default_texture();
     if (!m_default_texture) {
-        g_engine_message = "The renderer cannot start: the default texture cannot be made.";
+        g_engine_message = "The default texture cannot be made.";
         return -1;
     }
     flush();

@@ -28,7 +28,8 @@ public:
     KC_RENDER& operator=(const KC_RENDER&) = delete;
 
     // The OpenGL 3.3 core device on the window's SDL window. 1, or -1 with
-    // the reason in g_engine_message when no device or default texture can be made.
+    // the reason in g_engine_message when no device or default texture can
+    // be made: the start must then stop.
     int init(float near_plane, float far_plane, KC_WINDOW* window);
     // The same on a device of the caller's (tests use the recording device).
     int init_with_device(float near_plane, float far_plane, std::unique_ptr<KI_RENDER_DEVICE> device);

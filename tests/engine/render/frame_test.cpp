@@ -89,11 +89,12 @@ TEST(FRAMES, StartWithoutADeviceFailsWithAMessage)
         device->m_fail_reset = c.fail_reset;
         device->m_fail_textures = c.fail_textures;
         EXPECT_EQ(render.init_with_device(0.1f, 0.0f, std::move(device)), -1);
-        EXPECT_NE(g_engine_message.find("renderer"), std::string::npos);
+        EXPECT_FALSE(g_engine_message.empty());
     }
     KC_RENDER render;
     EXPECT_EQ(render.init_with_device(0.1f, 0.0f, nullptr), -1);
     EXPECT_EQ(render.init(0.1f, 0.0f, nullptr), -1);
+    EXPECT_EQ(g_engine_message, "There is no window to draw in.");
     EXPECT_EQ(render.begin_frame(), -1);
     EXPECT_EQ(g_render, &render);
 }

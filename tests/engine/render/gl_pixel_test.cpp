@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/gl_device.h"
+#include "engine/core/globals.h"
+#include "engine/platform/window.h"
 #include "engine/render/render.h"
 #include "pictures.h"
 
@@ -34,10 +35,10 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         m_window = SDL_CreateWindow("render test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        auto device = std::make_unique<KC_GL_DEVICE>(m_window);
-        ASSERT_EQ(device->create(), 1) << device->error();
+        m_host = std::make_unique<KC_WINDOW>();
+        m_host->m_handle = m_window;
         m_render = std::make_unique<KC_RENDER>();
-        ASSERT_EQ(m_render->init_with_device(0.1f, 0.0f, std::move(device)), 1);
+        ASSERT_EQ(m_render->init(0.1f, 0.0f, m_host.get()), 1) << g_engine_message;
         ASSERT_EQ(m_render->set_mode(1024, 768, letterboxed, letterboxed), 1);
         m_height = height;
         m_render->m_clear_color = 0xFF404040u;
@@ -69,6 +70,7 @@ protected:
     }
 
     SDL_Window* m_window = nullptr;
+    std::unique_ptr<KC_WINDOW> m_host; // carries the test's own SDL window
     std::unique_ptr<KC_RENDER> m_render;
     int m_height = 0;
 };
