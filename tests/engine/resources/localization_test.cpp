@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include "engine/resources/localization.h"
+#include "engine/resources/resource_manager.h"
 
 using namespace KEL;
 
@@ -92,6 +93,21 @@ TEST_F(LOCALIZATION_TEST, DocumentsWithoutThePathGiveAnEmptyTable)
         EXPECT_STREQ(table.get_text("k"), "etwas");
         EXPECT_STREQ(table.get_text(""), "etwas");
     }
+}
+
+// The generated English table, when the tree has been generated.
+TEST(GENERATED_TEXTS, TheEnglishTableLoadsThroughTheRepository)
+{
+    KC_RESOURCE_MANAGER manager(KEL_TEST_RESOURCES);
+    if (manager.register_repository("data/localization/english", "") != 1)
+        GTEST_SKIP() << "no generated text table";
+    pugi::xml_document* document = manager.get_xml_document("strings.xml");
+    ASSERT_NE(document, nullptr);
+    KC_LOCALIZATION table;
+    table.load(*document);
+    EXPECT_GT(table.m_count, 0);
+    EXPECT_STRNE(table.get_text("title_btn_play"), g_missing_text);
+    EXPECT_TRUE(manager.release_xml_document(document));
 }
 
 } // namespace
