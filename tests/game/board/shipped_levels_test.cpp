@@ -1,0 +1,72 @@
+// Every shipped level deals a board that can be cleared, for many random
+// states and with the layout origin moved.
+#include "board_fixture.h"
+
+#include "engine/core/globals.h"
+#include "engine/resources/repository_password.h"
+#include "engine/resources/resource_manager.h"
+#include "game/board/pair_faces.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr int STATES = 200;
+
+// Screen sizes that put the layout origin where the game does and a few
+// tiles away from it.
+struct SCREEN {
+    int m_width;
+    int m_height;
+};
+const SCREEN MOVED_SCREENS[] = {{1024 + 3 * 48, 768}, {1024 - 2 * 48, 768 + 2 * 62}, {1024 + 96, 768 - 62}};
+
+class SHIPPED_LEVELS : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        const std::string root = KEL_TEST_RESOURCES;
+        if (!std::filesystem::exists(root + "/XML/levels"))
+            GTEST_SKIP() << "no generated levels in " << root;
+        m_manager = std::make_unique<KEL::KC_RESOURCE_MANAGER>(root);
+        ASSERT_EQ(m_manager->register_repository("XML/config", KEL::KC_REPOSITORY_PASSWORD), 1);
+        ASSERT_EQ(m_manager->register_repository("XML/levels", KEL::KC_REPOSITORY_PASSWORD), 1);
+        pugi::xml_document* tiles = m_manager->get_xml_document("tiles.xml");
+        ASSERT_NE(tiles, nullptr);
+        MAHJONG_BOARD geometry(1024, 768);
+        ASSERT_EQ(geometry.load_tile_geometry(*tiles, "1"), 1);
+        m_manager->release_xml_document(tiles);
+        KEL::g_random_state = &m_state;
+    }
+    void TearDown() override { KEL::g_random_state = nullptr; }
+
+    std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_manager;
+    uint32_t m_state = 0;
+};
+
+TEST_P(SHIPPED_LEVELS, DealsClearableBoards)
+{
+    const int pack = GetParam();
+    for (int level = 1; level <= 20; ++level) {
+        const std::string name = "pk" + std::to_string(pack) + "lv" + std::to_string(level) + ".xml";
+        pugi::xml_document* document = m_manager->get_xml_document(name.c_str());
+        ASSERT_NE(document, nullptr) << name;
+        for (int run = 0; run < 2 * STATES; ++run) {
+            const SCREEN screen = run < STATES ? SCREEN{1024, 768} : MOVED_SCREENS[run % 3];
+            MAHJONG_BOARD board(screen.m_width, screen.m_height);
+            m_state = static_cast<uint32_t>(run % STATES) * 2654435761u;
+            board.load_level_document(*document, name);
+            const size_t chips = board.m_chips.size();
+            ASSERT_GE(chips, 2u) << name;
+            ASSERT_EQ(board.deal(false), 1) << name << ", state " << run;
+            ASSERT_TRUE(replays_cleanly(board)) << name << ", state " << run;
+            ASSERT_EQ(board.m_chips.size(), chips) << name << " drops a tile";
+            ASSERT_GT(board.m_solution_moves, 0) << name;
+        }
+        m_manager->release_xml_document(document);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, SHIPPED_LEVELS, ::testing::Range(1, 7));
+
+} // namespace
