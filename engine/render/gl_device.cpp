@@ -9,10 +9,6 @@ namespace KEL {
 
 namespace {
 
-// GL_EXT_texture_filter_anisotropic, core only from 4.6 on.
-const GLenum MAX_ANISOTROPY = 0x84FE;
-const GLenum MAX_MAX_ANISOTROPY = 0x84FF;
-
 const char* const VERTEX_SHADER = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
@@ -125,9 +121,6 @@ int KC_GL_DEVICE::create()
         return -1;
 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_max_texture_size);
-    if (SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic") ||
-        SDL_GL_ExtensionSupported("GL_ARB_texture_filter_anisotropic"))
-        glGetFloatv(MAX_MAX_ANISOTROPY, &m_max_anisotropy);
 
     glGenSamplers(1, &m_sampler);
     glBindSampler(0, m_sampler);
@@ -287,10 +280,6 @@ void KC_GL_DEVICE::set_filter(KC_FILTER magnification, KC_FILTER minification)
 {
     glSamplerParameteri(m_sampler, GL_TEXTURE_MAG_FILTER, gl_filter(magnification));
     glSamplerParameteri(m_sampler, GL_TEXTURE_MIN_FILTER, gl_filter(minification));
-    if (has_anisotropic_filter()) {
-        const bool anisotropic = magnification == KC_FILTER_ANISOTROPIC || minification == KC_FILTER_ANISOTROPIC;
-        glSamplerParameterf(m_sampler, MAX_ANISOTROPY, anisotropic ? m_max_anisotropy : 1.0f);
-    }
 }
 
 void KC_GL_DEVICE::set_address_mode(int mode)

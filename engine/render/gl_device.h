@@ -22,7 +22,9 @@ public:
     const std::string& error() const { return m_error; }
 
     void drawable_size(int& width, int& height) override;
-    bool has_anisotropic_filter() const override { return m_max_anisotropy > 1.0f; }
+    // Nearest or linear only: pictures lie flat facing the camera, where
+    // anisotropic filtering adds cost and no detail.
+    bool has_anisotropic_filter() const override { return false; }
     int reset(int vertex_capacity, int index_capacity, int point_capacity) override;
     int clear(uint32_t clear_color) override;
     void present() override;
@@ -59,7 +61,6 @@ private:
     unsigned m_index_buffer = 0;
     unsigned m_point_buffer = 0;
     int m_point_capacity = 0;
-    float m_max_anisotropy = 1.0f;
     int m_max_texture_size = 0;
     bool m_point_sprites = false;
     bool m_textured = false;

@@ -1,16 +1,17 @@
 #include "engine/render/render.h"
 
 #include <climits>
-#include <cstdlib>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
+// A damaged header that claims a giant picture fails at once instead of
+// asking for gigabytes; no texture can be larger anyway.
+#define STBI_MAX_DIMENSIONS 16384
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #include <stb_image.h>
 
 #include "engine/core/globals.h"
-#include "engine/core/result.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_device.h"

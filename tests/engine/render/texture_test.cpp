@@ -53,10 +53,18 @@ TEST(TEXTURES, UndecodableBytesGiveTheDefaultTextureAndLeaveTheRegistry)
     const std::vector<unsigned char> png = make_png(4, 4, 0xFFFFFFFFu);
     const std::vector<unsigned char> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
     const std::vector<unsigned char> cut(png.begin(), png.begin() + 20);
+    // The header claims 20000 x 20000 pixels (big-endian at bytes 16 and 20).
+    std::vector<unsigned char> giant = png;
+    giant[18] = giant[22] = 0x4E;
+    giant[19] = giant[23] = 0x20;
     struct CASE {
         const unsigned char* bytes;
         size_t size;
-    } cases[] = {{garbage.data(), garbage.size()}, {cut.data(), cut.size()}, {nullptr, 10}, {png.data(), 0}};
+    } cases[] = {{garbage.data(), garbage.size()},
+                 {cut.data(), cut.size()},
+                 {giant.data(), giant.size()},
+                 {nullptr, 10},
+                 {png.data(), 0}};
     for (const CASE& c : cases) {
         EXPECT_EQ(r.render.load_texture_memory(c.bytes, c.size), r.render.m_default_texture);
         EXPECT_EQ(r.render.m_textures.size(), 1u);
