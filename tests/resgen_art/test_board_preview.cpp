@@ -169,7 +169,9 @@ TEST(ArtPreview, PanelAndMenuComposeIntoAPreview)
     draw_frame(cr, surface, "Bonus_progres.png", 5, 7, 22, 964, 698);
     draw_frame(cr, surface, "Money_icon.png", 1, 1, 0, 300, 640);
     draw_text(cr, "default", -10, "+120", 320, 628);
-    draw_frame(cr, "data/tiles", "Board.png", 1, 1, 0, 512 + 10 + 5, 400 - 10 - 5);
+    // Selection on the top layer's second tile: its top face is 2 layers plus one
+    // face offset up and right of the chip point.
+    draw_frame(cr, "data/tiles", "Board.png", 1, 1, 0, 488 + 15, 369 - 15);
     cairo_destroy(cr);
     EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_write_to_png(shot, KEL_ART_OUTPUT "/preview_panel.png"));
     cairo_surface_destroy(shot);

@@ -7,21 +7,27 @@
 
 namespace {
 
-// A glowing frame with a transparent middle: soft halo, then a solid band.
+// A glowing frame with a transparent middle: soft halo, a bright band
+// edged in dark brown so it reads on ivory and on dark ground alike.
 void paint_glow_frame(cairo_t* cr, double w, double h, double band, ART_COLOR color)
 {
-    for (int k = 4; k >= 1; --k) {
-        rounded_rect(cr, band / 2 + 0.5, band / 2 + 0.5, w - band - 1, h - band - 1, 7);
-        set_color(cr, {color.r, color.g, color.b, 0.16});
-        cairo_set_line_width(cr, band + k * 1.5);
+    auto frame_path = [&] { rounded_rect(cr, band / 2 + 1.5, band / 2 + 1.5, w - band - 3, h - band - 3, 7); };
+    for (int k = 3; k >= 1; --k) {
+        frame_path();
+        set_color(cr, {color.r, color.g, color.b, 0.22});
+        cairo_set_line_width(cr, band + k * 1.0);
         cairo_stroke(cr);
     }
-    rounded_rect(cr, band / 2 + 0.5, band / 2 + 0.5, w - band - 1, h - band - 1, 7);
-    set_color(cr, color);
+    frame_path();
+    set_color(cr, rgb(0x3a1a04, 0.9));
     cairo_set_line_width(cr, band);
     cairo_stroke(cr);
-    rounded_rect(cr, band / 2 + 0.5, band / 2 + 0.5, w - band - 1, h - band - 1, 7);
-    set_color(cr, rgb(0xffffff, 0.75));
+    frame_path();
+    set_color(cr, color);
+    cairo_set_line_width(cr, band - 2);
+    cairo_stroke(cr);
+    frame_path();
+    set_color(cr, rgb(0xffffff, 0.8));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
 }
@@ -86,12 +92,12 @@ bool write_board_art(const std::string& out_root)
     bool ok = true;
     {
         ART_CANVAS c(58, 62);
-        paint_glow_frame(c.cr(), 58, 62, 4, rgb(0xffc233));
+        paint_glow_frame(c.cr(), 58, 62, 6, rgb(0xffb81c));
         ok = c.save(tiles + "Board.png") && ok;
     }
     {
         ART_CANVAS c(78, 82);
-        paint_glow_frame(c.cr(), 78, 82, 5, rgb(0x4fe08a));
+        paint_glow_frame(c.cr(), 78, 82, 6, rgb(0x4fe08a));
         ok = c.save(tiles + "board.png") && ok;
     }
     {

@@ -78,6 +78,8 @@ public:
         return true;
     }
 
+    int baseline() const { return m_baseline; }
+
     bool render(const FONT_SPEC& spec, uint32_t code, GLYPH_IMAGE& g) const
     {
         const FT_UInt index = FT_Get_Char_Index(m_face, code);
@@ -160,7 +162,7 @@ bool write_page(const std::vector<GLYPH_IMAGE>& glyphs, int line_height, int hei
     return page.save(png_path);
 }
 
-std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyphs, int height)
+std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyphs, int height, int baseline)
 {
     char line[256];
     std::string xml = "<?xml version=\"1.0\"?>\n<font>\n";
@@ -169,7 +171,7 @@ std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyp
     xml += line;
     std::snprintf(line, sizeof line,
                   "  <common lineHeight=\"%d\" base=\"%d\" scaleW=\"%d\" scaleH=\"%d\" pages=\"1\" packed=\"0\"/>\n",
-                  spec.line_height, spec.line_height, PAGE_WIDTH, height);
+                  spec.line_height, baseline, PAGE_WIDTH, height);
     xml += line;
     xml += "  <pages>\n    <page id=\"0\" file=\"" + spec.page_name + "\"/>\n  </pages>\n";
     std::snprintf(line, sizeof line, "  <chars count=\"%zu\">\n", glyphs.size() + 1);
@@ -204,5 +206,5 @@ bool FONT_RENDERER::render(const FONT_SPEC& spec, const std::vector<uint32_t>& c
     const int height = pack(glyphs, spec.line_height);
     if (!write_page(glyphs, spec.line_height, height, png_path))
         return false;
-    return write_file(fnt_path, describe(spec, glyphs, height));
+    return write_file(fnt_path, describe(spec, glyphs, height, face.baseline()));
 }
