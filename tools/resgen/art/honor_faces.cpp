@@ -196,11 +196,13 @@ void paint_season(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, in
     case 2: {
         cairo_save(cr);
         cairo_translate(cr, CX, CY + 2);
-        // A five-lobed maple leaf drawn as a star with rounded points.
-        for (int k = 0; k < 10; ++k) {
-            const double a = -M_PI / 2 + k * M_PI / 5;
-            const double r = k % 2 == 0 ? (k == 0 ? 21 : 18) : 8;
-            if (k == 0)
+        // A five-lobed maple leaf: lobe tips every 72 degrees with toothed
+        // edges and deep notches, the lower lobes shorter.
+        for (int i = 0; i < 30; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 15;
+            static const double profile[6] = {22, 15, 19, 6, 19, 15};
+            const double r = profile[i % 6] * (1 - 0.3 * std::fmax(0.0, std::sin(a)));
+            if (i == 0)
                 cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
             else
                 cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
@@ -211,8 +213,14 @@ void paint_season(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, in
         cairo_set_line_width(cr, 1.0);
         set_color(cr, rgb(0x8f2a08));
         cairo_stroke(cr);
-        cairo_move_to(cr, 0, 24);
-        cairo_line_to(cr, 0, -14);
+        // Veins from the stalk to the three upper tips, and the stalk.
+        for (int tip = -1; tip <= 1; ++tip) {
+            const double a = -M_PI / 2 + tip * 2 * M_PI / 5;
+            cairo_move_to(cr, 0, 4);
+            cairo_line_to(cr, 15 * std::cos(a), 15 * std::sin(a) * (tip ? 0.9 : 1.0));
+        }
+        cairo_move_to(cr, 0, 4);
+        cairo_line_to(cr, 1, 25);
         brush(cr, rgb(0x8f2a08), 1.4);
         cairo_restore(cr);
         break;
