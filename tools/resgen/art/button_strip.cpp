@@ -8,7 +8,8 @@ ART_COLOR frame_tint(ART_COLOR base, int frame)
 {
     switch (frame) {
     case FRAME_HOVER:
-        return shade(base, 0.22);
+        // Warm up towards amber rather than white, so reds do not turn pink.
+        return {base.r * 0.7 + 1.0 * 0.3, base.g * 0.7 + 0.7 * 0.3, base.b * 0.7 + 0.35 * 0.3, base.a};
     case FRAME_PRESSED:
         return shade(base, -0.22);
     case FRAME_CHECKED:
