@@ -77,9 +77,10 @@ SYNTH make_effect(const std::string& name)
         for (int i = 0; i < 6; ++i)
             s.bell(0.08 * i, note(sparkle[i]), 0.32, 0.4, (i % 3 - 1) * 0.5, 3.0);
     } else if (name == "use_bonus_shuffle.ogg") {
-        s.noise(0, 0.6, 0.25, 1.2, 0, 0.05, 0.4);
-        const double taps[] = {0.35, 0.43, 0.5, 0.56, 0.65, 0.71, 0.8, 0.88};
-        for (int i = 0; i < 8; ++i)
+        // A first tap at once, the whoosh of the tiles sliding, then their rattle.
+        s.noise(0, 0.6, 0.15, 1.2, 0, 0.05, 0.4);
+        const double taps[] = {0.0, 0.35, 0.43, 0.5, 0.56, 0.65, 0.71, 0.8, 0.88};
+        for (int i = 0; i < 9; ++i)
             s.thump(taps[i], 1200 + 90 * (i * 5 % 7), 0.035, 0.45, (i % 2 ? 0.4 : -0.4));
     } else if (name == "tile_collapse.ogg") {
         s.thump(0, 1400, 0.06, 1.0, -0.15);

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+// A second run of the generator must give the tree the build made, byte for byte.
+TEST(Generator, SecondRunGivesIdenticalBytes)
+{
+    const fs::path work = fs::temp_directory_path() / ("resgen-again-" + std::to_string(getpid()));
+    const fs::path again = work / "Resources";
+    const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + again.string() + "' --source '" +
+                                KEL_SOURCE_DIR + "/resources' --password '" + KEL_REPOSITORY_PASSWORD + "' --font '" +
+                                RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const fs::path built = KEL_TEST_RESOURCES;
+    size_t compared = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path relative = fs::relative(entry.path(), built);
+        ASSERT_TRUE(fs::exists(again / relative)) << relative;
+        EXPECT_TRUE(read_all(entry.path()) == read_all(again / relative)) << relative << " differs";
+        ++compared;
+    }
+    size_t made = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(again))
+        made += entry.is_regular_file();
+    EXPECT_EQ(made, compared) << "the second run made other files";
+    EXPECT_GT(compared, 140u);
+    fs::remove_all(work);
+}
+
+// A failing step fails the run and names the file.
+TEST(Generator, BrokenSourceFailsNamingTheFile)
+{
+    const fs::path work = fs::temp_directory_path() / ("resgen-broken-" + std::to_string(getpid()));
+    fs::create_directories(work / "source");
+    fs::copy(fs::path(KEL_SOURCE_DIR) / "resources", work / "source", fs::copy_options::recursive);
+    std::ofstream(work / "source" / "config" / "game.xml") << "<game><lang value=\"english\"></game>";
+    const std::string log = (work / "log.txt").string();
+    const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + (work / "Resources").string() +
+                                "' --source '" + (work / "source").string() + "' --password p --font '" + RESGEN_FONT +
+                                "' --bold-font '" + RESGEN_BOLD_FONT + "' 2>'" + log + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(read_all(log).find("game.xml"), std::string::npos) << read_all(log);
+    fs::remove_all(work);
+}
