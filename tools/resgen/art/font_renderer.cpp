@@ -69,7 +69,10 @@ public:
             return false;
         }
         if (spec.stroke > 0) {
-            FT_Stroker_New(m_library, &m_stroker);
+            if (FT_Stroker_New(m_library, &m_stroker) != 0) {
+                std::fprintf(stderr, "resgen: cannot outline %s\n", spec.face_path.c_str());
+                return false;
+            }
             FT_Stroker_Set(m_stroker, spec.stroke * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         }
         const int ascender = static_cast<int>(m_face->size->metrics.ascender >> 6);
@@ -93,16 +96,13 @@ public:
         g.alpha.assign(static_cast<size_t>(g.width) * spec.line_height, 0);
         g.white = g.alpha;
         FT_Glyph fill = nullptr;
-        if (FT_Get_Glyph(m_face->glyph, &fill) != 0)
-            return false;
         FT_Glyph border = nullptr;
-        if (m_stroker && FT_Glyph_Copy(fill, &border) == 0 &&
-            (FT_Glyph_StrokeBorder(&border, m_stroker, 0, 1) != 0 ||
-             FT_Glyph_To_Bitmap(&border, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)) {
-            FT_Done_Glyph(border);
-            border = nullptr;
-        }
-        if (FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+        bool made = FT_Get_Glyph(m_face->glyph, &fill) == 0;
+        if (made && m_stroker)
+            made = FT_Glyph_Copy(fill, &border) == 0 && FT_Glyph_StrokeBorder(&border, m_stroker, 0, 1) == 0 &&
+                   FT_Glyph_To_Bitmap(&border, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
+        made = made && FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
+        if (made) {
             const FT_BitmapGlyph ink = reinterpret_cast<FT_BitmapGlyph>(fill);
             // The pen moves right past a negative bearing and past the
             // outline, so all ink starts inside the cell.
@@ -112,11 +112,14 @@ public:
                 blend(g, spec.line_height, edge->bitmap, pen + edge->left, m_baseline - edge->top, false);
             }
             blend(g, spec.line_height, ink->bitmap, pen + ink->left, m_baseline - ink->top, true);
+        } else {
+            std::fprintf(stderr, "resgen: cannot render U+%04X of %s\n", code, spec.face_path.c_str());
         }
         if (border)
             FT_Done_Glyph(border);
-        FT_Done_Glyph(fill);
-        return true;
+        if (fill)
+            FT_Done_Glyph(fill);
+        return made;
     }
 
 private:
