@@ -73,7 +73,6 @@ public:
     int m_texture_height = 0;
     int m_alignment = 0;
     float m_vertical_divisor = 4.0f;
-    int m_buffer_size = BUFFER_SIZE;
 
 private:
     const KC_GLYPH* find_glyph(int code) const;

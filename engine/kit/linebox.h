@@ -38,7 +38,7 @@ public:
 
     std::wstring m_text;
     std::wstring m_excluded;
-    KC_HIT_SHAPE* m_hit_shape = nullptr; // owned, with its transform
+    KC_HIT_SHAPE* m_hit_shape = nullptr; // owned, with its transform: 4 pixels inside every edge
     KC_FONT* m_font = nullptr;
     KC_SPRITE* m_background = nullptr;   // owned, on the object's transform
     KC_TRANSFORM* m_text_transform = nullptr; // owned; its parent is the hit shape's transform
@@ -50,7 +50,6 @@ public:
     float m_blink_period = 0.5f;
     float m_blink_timer = 0.5f;
     bool m_owns_font = false;
-    float m_paddings[4] = {4.0f, 4.0f, 4.0f, 4.0f};
 
 private:
     void edit(int key);

@@ -163,10 +163,12 @@ TEST_F(ParticleTest, LifeColourAndRecycling)
         system->update_and_purge();
         ASSERT_EQ(system->m_live_count, 1);
         EXPECT_EQ(p->m_life, lives[i]);
-        if (i == 1) // half life: exactly the average colour
+        if (i == 1) { // half life: exactly the average colour
             EXPECT_EQ(p->m_point.m_color, pack_argb(0, 1, 0, 1));
-        if (i == 3)
+        }
+        if (i == 3) {
             EXPECT_EQ(p->m_point.m_color, pack_argb(1, 247.0f / 255, 0, 136.0f / 255));
+        }
     }
     EXPECT_EQ(p->m_point.m_color >> 16 & 0xFF, 255u); // beyond the end colour: clamped
     EXPECT_EQ(p->m_point.m_size, 4.0f + 16.0f * 2.5f / 2.0f);
