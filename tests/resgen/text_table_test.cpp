@@ -10,7 +10,8 @@
 
 namespace {
 
-// Every key the game looks up in the text table.
+// Every key the game looks up in the text table, besides the trophies' names
+// and descriptions (achievements_txt_trophyNN_name and _text, NN 01 to 26).
 const char* const k_keys[] = {
     "windowname_windows_premium", "default_font", "default_font_png", "default_font_letterspace", "title_font",
     "title_font_png", "loading_font", "bold_font_stroke_png", "title_txt_hello", "title_btn_play",
@@ -25,44 +26,26 @@ const char* const k_keys[] = {
     "achievements_txt_rank01_name", "achievements_txt_rank02_name", "achievements_txt_rank03_name",
     "achievements_txt_rank04_name", "achievements_txt_rank05_name", "achievements_txt_rank06_name",
     "packs_dlg_lock_not_completed", "packs_dlg_lock_premium", "help_txt_pagination", "achievements_txt_header",
-    "achievements_txt_trophy01_name", "achievements_txt_trophy01_text", "achievements_txt_trophy02_name",
-    "achievements_txt_trophy02_text", "achievements_txt_trophy03_name", "achievements_txt_trophy03_text",
-    "achievements_txt_trophy04_name", "achievements_txt_trophy04_text", "achievements_txt_trophy05_name",
-    "achievements_txt_trophy05_text", "achievements_txt_trophy06_name", "achievements_txt_trophy06_text",
-    "achievements_txt_trophy07_name", "achievements_txt_trophy07_text", "achievements_txt_trophy08_name",
-    "achievements_txt_trophy08_text", "achievements_txt_trophy09_name", "achievements_txt_trophy09_text",
-    "achievements_txt_trophy10_name", "achievements_txt_trophy10_text", "achievements_txt_trophy11_name",
-    "achievements_txt_trophy11_text", "achievements_txt_trophy12_name", "achievements_txt_trophy12_text",
-    "achievements_txt_trophy13_name", "achievements_txt_trophy13_text", "achievements_txt_trophy14_name",
-    "achievements_txt_trophy14_text", "achievements_txt_trophy15_name", "achievements_txt_trophy15_text",
-    "achievements_txt_trophy16_name", "achievements_txt_trophy16_text", "achievements_txt_trophy17_name",
-    "achievements_txt_trophy17_text", "achievements_txt_trophy18_name", "achievements_txt_trophy18_text",
-    "achievements_txt_trophy19_name", "achievements_txt_trophy19_text", "achievements_txt_trophy20_name",
-    "achievements_txt_trophy20_text", "achievements_txt_trophy21_name", "achievements_txt_trophy21_text",
-    "achievements_txt_trophy22_name", "achievements_txt_trophy22_text", "achievements_txt_trophy23_name",
-    "achievements_txt_trophy23_text", "achievements_txt_trophy24_name", "achievements_txt_trophy24_text",
-    "achievements_txt_trophy25_name", "achievements_txt_trophy25_text", "achievements_txt_trophy26_name",
-    "achievements_txt_trophy26_text", "options_txt_sound", "options_txt_music", "options_txt_fullscreen",
-    "options_txt_cursor", "options_txt_tiles", "options_btn_credits", "credits_txt_header",
-    "credits_txt_company_publisher", "credits_txt_technology", "credits_txt_technology_name",
-    "credits_txt_generalproducer", "credits_txt_generalproducer_name01", "credits_txt_company_developer",
-    "credits_txt_gamedesigner", "credits_txt_gamedesigner_name01", "credits_txt_leveldesigner",
-    "credits_txt_leveldesigner_name01", "credits_txt_screenwriter", "credits_txt_screenwriter_name01",
-    "credits_txt_programmer", "credits_txt_programmer_name01", "credits_txt_outsourceartist",
-    "credits_txt_outsourceartist_name01", "credits_txt_outsourceartist_name02",
-    "credits_txt_outsourceartist_name03", "credits_txt_music", "credits_txt_music_name01",
-    "credits_txt_music_name02", "credits_txt_sound", "credits_txt_sound_name01", "credits_txt_manager",
-    "credits_txt_manager_name01", "credits_txt_artdirection", "credits_txt_artdirection_name01",
-    "credits_txt_2dartist", "credits_txt_2dartist_name01", "credits_txt_2dartist_name02",
-    "credits_txt_2dartist_name03", "credits_txt_2dartist_name04", "help_txt_header",
-    "help_txt_part01_page01_header", "help_txt_part01_page01_text01", "help_txt_part01_page01_text02",
-    "help_txt_part01_page01_text03", "help_txt_part01_page02_text01", "help_txt_part01_page02_text02",
-    "help_txt_part01_page02_text03", "help_txt_part01_page03_header", "help_txt_part01_page03_text01",
-    "help_txt_part01_page03_text02", "help_txt_part01_page03_text03", "help_txt_part01_page03_text04",
-    "help_txt_part01_page04_header", "help_txt_part01_page04_text01", "help_txt_part01_page04_text02",
-    "tutorial_txt_step01", "tutorial_txt_step02", "tutorial_txt_step03", "tutorial_txt_step04",
-    "tutorial_txt_step05", "tutorial_txt_step06", "tutorial_txt_step07", "tutorial_txt_step08",
-    "tutorial_txt_step09", "tutorial_txt_step10", "tutorial_dlg_skip",
+    "options_txt_sound", "options_txt_music", "options_txt_fullscreen", "options_txt_cursor",
+    "options_txt_tiles", "options_btn_credits", "credits_txt_header", "credits_txt_company_publisher",
+    "credits_txt_technology", "credits_txt_technology_name", "credits_txt_generalproducer",
+    "credits_txt_generalproducer_name01", "credits_txt_company_developer", "credits_txt_gamedesigner",
+    "credits_txt_gamedesigner_name01", "credits_txt_leveldesigner", "credits_txt_leveldesigner_name01",
+    "credits_txt_screenwriter", "credits_txt_screenwriter_name01", "credits_txt_programmer",
+    "credits_txt_programmer_name01", "credits_txt_outsourceartist", "credits_txt_outsourceartist_name01",
+    "credits_txt_outsourceartist_name02", "credits_txt_outsourceartist_name03", "credits_txt_music",
+    "credits_txt_music_name01", "credits_txt_music_name02", "credits_txt_sound", "credits_txt_sound_name01",
+    "credits_txt_manager", "credits_txt_manager_name01", "credits_txt_artdirection",
+    "credits_txt_artdirection_name01", "credits_txt_2dartist", "credits_txt_2dartist_name01",
+    "credits_txt_2dartist_name02", "credits_txt_2dartist_name03", "credits_txt_2dartist_name04",
+    "help_txt_header", "help_txt_part01_page01_header", "help_txt_part01_page01_text01",
+    "help_txt_part01_page01_text02", "help_txt_part01_page01_text03", "help_txt_part01_page02_text01",
+    "help_txt_part01_page02_text02", "help_txt_part01_page02_text03", "help_txt_part01_page03_header",
+    "help_txt_part01_page03_text01", "help_txt_part01_page03_text02", "help_txt_part01_page03_text03",
+    "help_txt_part01_page03_text04", "help_txt_part01_page04_header", "help_txt_part01_page04_text01",
+    "help_txt_part01_page04_text02", "tutorial_txt_step01", "tutorial_txt_step02", "tutorial_txt_step03",
+    "tutorial_txt_step04", "tutorial_txt_step05", "tutorial_txt_step06", "tutorial_txt_step07",
+    "tutorial_txt_step08", "tutorial_txt_step09", "tutorial_txt_step10", "tutorial_dlg_skip",
 };
 
 // The table as the game reads it: the first worksheet's first table, key in
@@ -104,7 +87,13 @@ TEST_F(TEXT_TABLE_TEST, HoldsEveryKeyOnceAndNothingElse)
 {
     for (const char* key : k_keys)
         EXPECT_TRUE(m_table.count(key)) << key;
-    EXPECT_EQ(m_order.size(), std::size(k_keys));
+    for (int trophy = 1; trophy <= 26; ++trophy)
+        for (const char* part : {"name", "text"}) {
+            char key[48];
+            std::snprintf(key, sizeof key, "achievements_txt_trophy%02d_%s", trophy, part);
+            EXPECT_TRUE(m_table.count(key)) << key;
+        }
+    EXPECT_EQ(m_order.size(), std::size(k_keys) + 52);
     EXPECT_EQ(m_table.size(), m_order.size()) << "a key is given twice";
     for (const std::string& text : {m_table["windowname_windows_premium"], m_table["title_btn_play"]})
         EXPECT_FALSE(text.empty());

@@ -115,7 +115,7 @@ bool LEVEL_DESIGNER::design(int pack, int level, LEVEL_PLAN& plan)
         const int count = static_cast<int>(c.tiles.size());
         if (count < style.min_tiles - 4 || count > style.max_tiles + 4 || count > 144)
             continue;
-        if (tutorial && (c.layers != 2 || count < 40 || count > 48 || c.shape->stacking != STACK_HALF))
+        if (tutorial && (c.layers != 2 || count < 40 || count > 48 || c.shape->stacking != STACK_SPACED))
             continue;
         int score = std::abs(count - target);
         if (c.layers < style.min_layers || c.layers > style.max_layers)

@@ -102,6 +102,8 @@ SHAPE_LIBRARY::SHAPE_LIBRARY()
     for (int w = 9; w <= 17; w += 2)
         for (int h = 2; h <= 5; ++h)
             add("wall " + std::to_string(w) + "x" + std::to_string(h), FAMILY_PYRAMID, STACK_ROWS, rectangle(w, h));
+    // Open and flat, the top tiles apart from each other: the tutorial's board.
+    add("garden", FAMILY_PYRAMID, STACK_SPACED, rectangle(9, 4));
     add("diamond small", FAMILY_PYRAMID, STACK_HALF, centred_rows({3, 5, 7, 9, 7, 5, 3}));
     add("diamond wide", FAMILY_PYRAMID, STACK_HALF, centred_rows({5, 9, 13, 15, 13, 9, 5}));
     add("diamond tall", FAMILY_PYRAMID, STACK_HALF, centred_rows({3, 5, 7, 9, 11, 9, 7, 5, 3}));
@@ -191,7 +193,9 @@ LEVEL_LAYOUT SHAPE_LIBRARY::build(const SHAPE& shape, int max_layers)
             const int x = p.first, y = p.second;
             switch (shape.stacking) {
             case STACK_HALF:
-                if (has(x + 2, y) && has(x, y + 2) && has(x + 2, y + 2))
+            case STACK_SPACED:
+                if (has(x + 2, y) && has(x, y + 2) && has(x + 2, y + 2) &&
+                    (shape.stacking == STACK_HALF || ((x - left) % 4 == 0 && (y - top) % 4 == 0)))
                     next.insert({x + 1, y + 1});
                 break;
             case STACK_INNER:

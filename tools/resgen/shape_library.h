@@ -11,6 +11,7 @@ enum SHAPE_STACKING {
     STACK_HALF,   // one tile on every full 2 x 2 block, half a tile in: soft pyramids
     STACK_INNER,  // a tile straight above every tile with all four neighbours: terraces
     STACK_ROWS,   // a tile straight above every tile with a left and a right neighbour
+    STACK_SPACED, // like STACK_HALF on every other block only: upper tiles all free
 };
 
 // A bottom layer drawn in whole tiles ('#' is a tile) and how it is stacked.
