@@ -70,7 +70,8 @@ private:
 };
 
 // A button with a checked state: a release while pressed checks it, a release
-// while checked unchecks it; both report a click.
+// while checked unchecks it; both report a click. Its update and draw are its
+// own (not virtual): call them on the toggle, not through a KC_BUTTON pointer.
 class KC_TOGGLE_BUTTON : public KC_BUTTON {
 public:
     KC_TOGGLE_BUTTON() = default;
