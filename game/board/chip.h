@@ -31,6 +31,24 @@ enum CHIP_SUIT {
 // The suit of a face code 0..41; SUIT_COUNT for anything else.
 CHIP_SUIT suit_of_type(int type);
 
+// Linear animation of an int (a chip's highlight alpha).
+struct CHIP_FADE {
+    void start(int* target, int from, int to, float duration);
+    // A step whose delta reaches the whole duration is skipped, as the
+    // highlight always did; the end value is reached exactly.
+    void update(float delta);
+
+    bool m_active = false;
+    float m_duration = 0.0f;
+    float m_elapsed = 0.0f;
+    int m_end = 0;
+    int m_start = 0;
+    int* m_target = nullptr;
+};
+
+// Whether a point lies in the rectangle, edges included.
+bool is_mouse_in_rect(float x, float y, float w, float h, int mouse_x, int mouse_y);
+
 // One tile of the board. Besides its pixel position (which flights and the
 // drop-in move) a chip keeps its resting place in half-tile grid units from
 // the layout origin: the free rule is decided there, exactly.
@@ -46,6 +64,15 @@ public:
     bool matches(const CHIP& other) const;
     bool same_place(const CHIP& other) const;
 
+    // The base rectangle of the chip's layer, edges included.
+    bool hit_test(int mouse_x, int mouse_y) const;
+    // Advances the highlight fade by the frame delta.
+    void update();
+    // Base, face, the additive highlight pass and an optional overlay, each
+    // shifted up the stack by the chip's layer. The first base drawn stays
+    // the chip's own.
+    void draw(KEL::KC_SPRITE* base, bool highlight, KEL::KC_SPRITE* overlay);
+
     KEL::KC_SPRITE* m_face = nullptr;
     KEL::KC_SPRITE* m_base = nullptr;
     float m_x = 0.0f;
@@ -57,6 +84,7 @@ public:
     bool m_is_bonus = false;
     bool m_is_special = false;
     int m_highlight_alpha = 0;
+    CHIP_FADE m_highlight_fade;
     bool m_removed = false;
     float m_flight_time = 0.0f;
     float m_home_x = 0.0f;

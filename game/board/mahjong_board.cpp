@@ -33,6 +33,14 @@ int MAHJONG_BOARD::load_tile_geometry(const pugi::xml_document& tiles, const std
     return result;
 }
 
+KEL::KC_TEXTURE* MAHJONG_BOARD::load_tile_set(const std::string& set_name)
+{
+    KEL::KC_TEXTURE* atlas = m_sprites.load(set_name);
+    m_face_atlas = m_sprites.m_face_atlas;
+    layout_origin(m_screen_width, m_screen_height, m_origin_x, m_origin_y);
+    return atlas;
+}
+
 void MAHJONG_BOARD::place_on_grid(CHIP& chip) const
 {
     const float half_x = static_cast<float>(g_tile_size_x / 2);
@@ -46,6 +54,8 @@ bool MAHJONG_BOARD::update_chip_free(CHIP* chip, const std::vector<CHIP*>& chips
     if (!chip || chip->m_removed)
         return false;
     chip->m_free = is_chip_free(*chip, chips);
+    if (m_editor_mode && !chip->m_fixed)
+        chip->m_face = chip->m_free ? m_sprites.m_pic_free_chip : m_sprites.m_pic_empty_chip;
     return chip->m_free;
 }
 

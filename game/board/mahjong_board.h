@@ -1,5 +1,6 @@
 #pragma once
 #include "game/board/chip.h"
+#include "game/board/chip_sprites.h"
 #include "game/board/deal.h"
 #include "game/board/extra_task.h"
 #include "game/board/pair_faces.h"
@@ -27,6 +28,9 @@ public:
 
     // Geometry from a "tiles.xml" document, then the layout origin.
     int load_tile_geometry(const pugi::xml_document& tiles, const std::string& set_name);
+    // The named tile set from the repository: geometry, origin and the chip
+    // sprites. Answers the atlas texture.
+    KEL::KC_TEXTURE* load_tile_set(const std::string& set_name);
 
     // Reads a level from the repository by file name; a missing or unreadable
     // document leaves the board as it was.
@@ -64,7 +68,8 @@ public:
     bool m_editor_mode = true;
     float m_origin_x = 0.0f;
     float m_origin_y = 0.0f;
-    KEL::KC_SPRITE* m_face_atlas = nullptr;
+    CHIP_SPRITES m_sprites;
+    KEL::KC_SPRITE* m_face_atlas = nullptr;   // m_sprites' face atlas once a set is loaded
     // The clearing order of the last deal, pairs in the order they can be taken.
     DEAL_PLAN m_deal_plan;
 
