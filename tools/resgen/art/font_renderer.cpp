@@ -61,39 +61,39 @@ public:
             FT_Done_FreeType(m_library);
     }
 
-    bool open(const FONT_SPEC& spec)
+    bool open(const FONT_STYLE& font)
     {
-        if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, spec.face_path.c_str(), 0, &m_face) != 0 ||
-            FT_Set_Pixel_Sizes(m_face, 0, spec.pixel_size) != 0) {
-            std::fprintf(stderr, "resgen: cannot open font %s at %d px\n", spec.face_path.c_str(), spec.pixel_size);
+        if (FT_Init_FreeType(&m_library) != 0 || FT_New_Face(m_library, font.face_path.c_str(), 0, &m_face) != 0 ||
+            FT_Set_Pixel_Sizes(m_face, 0, font.pixel_size) != 0) {
+            std::fprintf(stderr, "resgen: cannot open font %s at %d px\n", font.face_path.c_str(), font.pixel_size);
             return false;
         }
-        if (spec.stroke > 0) {
+        if (font.stroke > 0) {
             if (FT_Stroker_New(m_library, &m_stroker) != 0) {
-                std::fprintf(stderr, "resgen: cannot outline %s\n", spec.face_path.c_str());
+                std::fprintf(stderr, "resgen: cannot outline %s\n", font.face_path.c_str());
                 return false;
             }
-            FT_Stroker_Set(m_stroker, spec.stroke * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Stroker_Set(m_stroker, font.stroke * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         }
         const int ascender = static_cast<int>(m_face->size->metrics.ascender >> 6);
         const int descender = static_cast<int>(-(m_face->size->metrics.descender >> 6));
-        m_baseline = (spec.line_height - ascender - descender) / 2 + ascender;
+        m_baseline = (font.line_height - ascender - descender) / 2 + ascender;
         return true;
     }
 
     int baseline() const { return m_baseline; }
 
-    bool render(const FONT_SPEC& spec, uint32_t code, GLYPH_IMAGE& g) const
+    bool render(const FONT_STYLE& font, uint32_t code, GLYPH_IMAGE& g) const
     {
         const FT_UInt index = FT_Get_Char_Index(m_face, code);
         if (index == 0 || FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_LIGHT) != 0) {
-            std::fprintf(stderr, "resgen: %s has no glyph for U+%04X\n", spec.face_path.c_str(), code);
+            std::fprintf(stderr, "resgen: %s has no glyph for U+%04X\n", font.face_path.c_str(), code);
             return false;
         }
-        const int advance = static_cast<int>((m_face->glyph->advance.x + 32) >> 6) + 2 * spec.stroke;
+        const int advance = static_cast<int>((m_face->glyph->advance.x + 32) >> 6) + 2 * font.stroke;
         g.code = code;
-        g.width = advance - spec.letter_spacing;
-        g.alpha.assign(static_cast<size_t>(g.width) * spec.line_height, 0);
+        g.width = advance - font.letter_spacing;
+        g.alpha.assign(static_cast<size_t>(g.width) * font.line_height, 0);
         g.white = g.alpha;
         FT_Glyph fill = nullptr;
         FT_Glyph border = nullptr;
@@ -106,14 +106,14 @@ public:
             const FT_BitmapGlyph ink = reinterpret_cast<FT_BitmapGlyph>(fill);
             // The pen moves right past a negative bearing and past the
             // outline, so all ink starts inside the cell.
-            const int pen = spec.stroke + std::max(0, -ink->left);
+            const int pen = font.stroke + std::max(0, -ink->left);
             if (border) {
                 const FT_BitmapGlyph edge = reinterpret_cast<FT_BitmapGlyph>(border);
-                blend(g, spec.line_height, edge->bitmap, pen + edge->left, m_baseline - edge->top, false);
+                blend(g, font.line_height, edge->bitmap, pen + edge->left, m_baseline - edge->top, false);
             }
-            blend(g, spec.line_height, ink->bitmap, pen + ink->left, m_baseline - ink->top, true);
+            blend(g, font.line_height, ink->bitmap, pen + ink->left, m_baseline - ink->top, true);
         } else {
-            std::fprintf(stderr, "resgen: cannot render U+%04X of %s\n", code, spec.face_path.c_str());
+            std::fprintf(stderr, "resgen: cannot render U+%04X of %s\n", code, font.face_path.c_str());
         }
         if (border)
             FT_Done_Glyph(border);
@@ -165,18 +165,18 @@ bool write_page(const std::vector<GLYPH_IMAGE>& glyphs, int line_height, int hei
     return page.save(png_path);
 }
 
-std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyphs, int height, int baseline)
+std::string describe(const FONT_STYLE& font, const std::vector<GLYPH_IMAGE>& glyphs, int height, int baseline)
 {
     char line[256];
     std::string xml = "<?xml version=\"1.0\"?>\n<font>\n";
     std::snprintf(line, sizeof line, "  <info size=\"%d\" stretchH=\"100\" padding=\"0,0,0,0\" spacing=\"%d,%d\"/>\n",
-                  spec.pixel_size, CELL_GAP, CELL_GAP);
+                  font.pixel_size, CELL_GAP, CELL_GAP);
     xml += line;
     std::snprintf(line, sizeof line,
                   "  <common lineHeight=\"%d\" base=\"%d\" scaleW=\"%d\" scaleH=\"%d\" pages=\"1\" packed=\"0\"/>\n",
-                  spec.line_height, baseline, PAGE_WIDTH, height);
+                  font.line_height, baseline, PAGE_WIDTH, height);
     xml += line;
-    xml += "  <pages>\n    <page id=\"0\" file=\"" + spec.page_name + "\"/>\n  </pages>\n";
+    xml += "  <pages>\n    <page id=\"0\" file=\"" + font.page_name + "\"/>\n  </pages>\n";
     std::snprintf(line, sizeof line, "  <chars count=\"%zu\">\n", glyphs.size() + 1);
     xml += line;
     xml += "    <char id=\"1\" x=\"0\" y=\"0\" width=\"0\" height=\"0\" xoffset=\"0\" yoffset=\"0\" xadvance=\"0\" "
@@ -185,7 +185,7 @@ std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyp
         std::snprintf(line, sizeof line,
                       "    <char id=\"%u\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" xoffset=\"0\" yoffset=\"0\" "
                       "xadvance=\"%d\" page=\"0\" chnl=\"15\"/>\n",
-                      g.code, g.x, g.y, g.width, spec.line_height, g.width + spec.letter_spacing);
+                      g.code, g.x, g.y, g.width, font.line_height, g.width + font.letter_spacing);
         xml += line;
     }
     xml += "  </chars>\n</font>\n";
@@ -194,20 +194,20 @@ std::string describe(const FONT_SPEC& spec, const std::vector<GLYPH_IMAGE>& glyp
 
 } // namespace
 
-bool FONT_RENDERER::render(const FONT_SPEC& spec, const std::vector<uint32_t>& codes, const std::string& fnt_path,
+bool FONT_RENDERER::render(const FONT_STYLE& font, const std::vector<uint32_t>& codes, const std::string& fnt_path,
                            const std::string& png_path)
 {
     FACE face;
-    if (!face.open(spec))
+    if (!face.open(font))
         return false;
     std::vector<GLYPH_IMAGE> glyphs(codes.size());
     for (size_t i = 0; i < codes.size(); ++i)
-        if (!face.render(spec, codes[i], glyphs[i])) {
+        if (!face.render(font, codes[i], glyphs[i])) {
             std::fprintf(stderr, "resgen: cannot make %s\n", fnt_path.c_str());
             return false;
         }
-    const int height = pack(glyphs, spec.line_height);
-    if (!write_page(glyphs, spec.line_height, height, png_path))
+    const int height = pack(glyphs, font.line_height);
+    if (!write_page(glyphs, font.line_height, height, png_path))
         return false;
-    return write_file(fnt_path, describe(spec, glyphs, height, face.baseline()));
+    return write_file(fnt_path, describe(font, glyphs, height, face.baseline()));
 }

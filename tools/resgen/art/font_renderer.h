@@ -4,7 +4,7 @@
 #include <vector>
 
 // What one bitmap font looks like.
-struct FONT_SPEC {
+struct FONT_STYLE {
     std::string face_path;   // TrueType file
     int pixel_size;          // em size in px
     int line_height;         // "lineHeight" and the height of every glyph cell
@@ -25,6 +25,6 @@ struct FONT_SPEC {
 class FONT_RENDERER {
 public:
     // False, naming the file or the character, on anything it cannot make.
-    static bool render(const FONT_SPEC& spec, const std::vector<uint32_t>& codes, const std::string& fnt_path,
+    static bool render(const FONT_STYLE& font, const std::vector<uint32_t>& codes, const std::string& fnt_path,
                        const std::string& png_path);
 };

@@ -13,7 +13,7 @@ int generate_fonts(const RESGEN_CONTEXT& ctx)
     const std::vector<uint32_t> percent_codes = {' ', '%', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
     struct FONT_JOB {
-        FONT_SPEC spec;
+        FONT_STYLE font;
         const std::vector<uint32_t>* codes;
         const char* name;
     };
@@ -27,7 +27,7 @@ int generate_fonts(const RESGEN_CONTEXT& ctx)
     };
     const std::string folder = ctx.out_root + "/data/fonts/";
     for (const FONT_JOB& job : jobs)
-        if (!FONT_RENDERER::render(job.spec, *job.codes, folder + job.name + ".fnt", folder + job.spec.page_name))
+        if (!FONT_RENDERER::render(job.font, *job.codes, folder + job.name + ".fnt", folder + job.font.page_name))
             return 1;
     return 0;
 }

@@ -17,12 +17,16 @@ bool write_bar_half(const std::string& path, bool left)
         cairo_translate(cr, 400, 0);
         cairo_scale(cr, -1, 1);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, -10, 0);
-    cairo_line_to(cr, 396, 0);
-    cairo_curve_to(cr, 396, 30, 380, 62, 350, 64);
-    cairo_line_to(cr, -10, 64);
-    cairo_close_path(cr);
+    // The bar's outline, shrunk by `inset` at its rounded end and bottom.
+    auto bar_path = [cr](double inset) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -10, 0);
+        cairo_line_to(cr, 396 - inset, 0);
+        cairo_curve_to(cr, 396 - inset, 30, 380, 62 - inset, 350, 64 - inset);
+        cairo_line_to(cr, -10, 64 - inset);
+        cairo_close_path(cr);
+    };
+    bar_path(0);
     fill_vertical(cr, 0, 64, shade(PANEL_LACQUER, 0.15), shade(PANEL_LACQUER, -0.35));
     set_color(cr, PANEL_GOLD);
     cairo_set_line_width(cr, 3);
@@ -36,11 +40,7 @@ bool write_bar_half(const std::string& path, bool left)
     cairo_stroke(cr);
     // Fine lattice pattern on the lacquer.
     cairo_save(cr);
-    cairo_move_to(cr, -10, 0);
-    cairo_line_to(cr, 394, 2);
-    cairo_curve_to(cr, 394, 30, 380, 60, 350, 61);
-    cairo_line_to(cr, -10, 61);
-    cairo_close_path(cr);
+    bar_path(3);
     cairo_clip(cr);
     for (int x = -60; x < 420; x += 16) {
         cairo_move_to(cr, x, 4);
