@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -48,14 +49,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Texts come before fonts: the fonts carry every glyph that the texts use.
-    // Archives come last: they pack what the other steps wrote.
-    int (*const steps[])(const RESGEN_CONTEXT&) = {
-        generate_config, generate_texts, generate_levels, generate_sounds,
-        generate_pictures, generate_fonts, pack_archives,
-    };
-    for (auto step : steps)
+    // Texts come before fonts: the fonts carry every glyph that the texts use;
+    // levels before pictures, which draw the level thumbnails. The sounds,
+    // the longest step, share nothing with pictures and fonts and run beside
+    // them. Archives come last: they pack what the other steps wrote.
+    for (auto step : {generate_config, generate_texts, generate_levels})
         if (step(ctx) != 0)
             return 1;
+    int sounds = 0;
+    std::thread sound_thread([&ctx, &sounds] { sounds = generate_sounds(ctx); });
+    const int art = generate_pictures(ctx) != 0 || generate_fonts(ctx) != 0;
+    sound_thread.join();
+    if (art || sounds != 0 || pack_archives(ctx) != 0)
+        return 1;
     return 0;
 }
