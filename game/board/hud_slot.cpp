@@ -1,8 +1,8 @@
 #include "game/board/hud_slot.h"
 
-#include "engine/core/app_state.h"
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
+#include "game/board/hud_screen.h"
 
 HUD_SLOT::~HUD_SLOT()
 {
@@ -20,8 +20,8 @@ void HUD_SLOT::place(float x, float y)
 
 bool HUD_SLOT::is_ready() const
 {
-    if (!m_icon || !m_button || !KEL::g_app)
+    if (!m_icon || !m_button)
         return false;
-    const float bonus_place = static_cast<float>(KEL::g_app->m_width - 60);
-    return m_icon->get_position().m_x == bonus_place && m_button->m_state != KEL::KC_BUTTON_DISABLED;
+    return m_icon->get_position().m_x == hud_screen_width() - HUD_SLOT_INSET_X &&
+           m_button->m_state != KEL::KC_BUTTON_DISABLED;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/app_state.h"
 #include "engine/kit/animation_bar.h"
 #include "engine/kit/button.h"
 #include "engine/kit/font.h"
 #include "engine/kit/hit_shape.h"
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
+#include "game/board/hud_screen.h"
 #include "game/board/mahjong_consts.h"
 #include "game/board/sprite_color.h"
 #include "game/shell/player.h"
@@ -19,21 +19,10 @@ namespace {
 constexpr int MULTIPLIER_FRAMES = 20;
 constexpr float BLINK_SPRITE_X = 987.0f;
 constexpr float BLINK_SPRITE_Y = 69.0f;
-// Slots stand this far from the side and the bottom of the screen.
-constexpr float SLOT_INSET_X = 60.0f;
+// Slots stand this far above the bottom of the screen.
 constexpr float SLOT_INSET_Y = 70.0f;
 // The slot plates' bottom edge, below the screen: their lower part is never seen.
 constexpr float SLOTS_BACK_DROP = 150.0f;
-
-float screen_width()
-{
-    return static_cast<float>(KEL::g_app ? KEL::g_app->m_width : 1024);
-}
-
-float screen_height()
-{
-    return static_cast<float>(KEL::g_app ? KEL::g_app->m_height : 768);
-}
 
 uint32_t with_alpha(uint32_t argb, int alpha)
 {
@@ -124,9 +113,9 @@ void INGAME_HUD::load_slot_icons()
 
 void INGAME_HUD::place_slots()
 {
-    const float y = screen_height() - SLOT_INSET_Y;
-    m_skill_slot.place(SLOT_INSET_X, y);
-    m_bonus_slot.place(screen_width() - SLOT_INSET_X, y);
+    const float y = hud_screen_height() - SLOT_INSET_Y;
+    m_skill_slot.place(HUD_SLOT_INSET_X, y);
+    m_bonus_slot.place(hud_screen_width() - HUD_SLOT_INSET_X, y);
 }
 
 void INGAME_HUD::set_money(int value)
@@ -273,14 +262,14 @@ void INGAME_HUD::draw_texts(KEL::KC_FONT& font, int moves)
 // One plate in each bottom corner, the right one mirrored, slid outwards by m_slots_offset.
 void INGAME_HUD::draw_slots_back()
 {
-    const float y = screen_height() + SLOTS_BACK_DROP;
+    const float y = hud_screen_height() + SLOTS_BACK_DROP;
     m_slots_back->set_pivot_anchor(6, 0.0f, 0.0f);
     m_slots_back->set_uv(0.0f, 0.0f, 1.0f, 1.0f);
     m_slots_back->set_position(-m_slots_offset, y, 0.0f);
     m_slots_back->draw();
     m_slots_back->set_pivot_anchor(8, 0.0f, 0.0f);
     m_slots_back->set_uv(1.0f, 0.0f, 0.0f, 1.0f);
-    m_slots_back->set_position(screen_width() + m_slots_offset, y, 0.0f);
+    m_slots_back->set_position(hud_screen_width() + m_slots_offset, y, 0.0f);
     m_slots_back->draw();
 }
 

@@ -3,6 +3,8 @@
 #include "game/board/free_rule.h"
 #include "game/board/tile_geometry.h"
 
+#include "engine/core/app_state.h"
+
 int g_tiles_distance = 0;
 
 MAHJONG_BOARD::MAHJONG_BOARD(int screen_width, int screen_height)
@@ -12,9 +14,18 @@ MAHJONG_BOARD::MAHJONG_BOARD(int screen_width, int screen_height)
     layout_origin(m_screen_width, m_screen_height, m_origin_x, m_origin_y);
 }
 
+MAHJONG_BOARD::MAHJONG_BOARD(const std::string& tile_set, MAHJONG_PLAYER* profile, KEL::KC_SPRITE* dim_layer)
+    : MAHJONG_BOARD(KEL::g_app ? KEL::g_app->m_width : 1024, KEL::g_app ? KEL::g_app->m_height : 768)
+{
+    m_profile = profile;
+    load_tile_set(tile_set);
+    create_decor(dim_layer);
+}
+
 MAHJONG_BOARD::~MAHJONG_BOARD()
 {
     delete_chips();
+    delete_decor();
 }
 
 void MAHJONG_BOARD::delete_chips()

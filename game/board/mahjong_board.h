@@ -12,6 +12,13 @@ namespace pugi {
 class xml_document;
 }
 
+namespace KEL {
+class KC_FONT;
+class KC_TEXTURE;
+}
+
+class MAHJONG_PLAYER;
+
 // The minimum pixel distance between the two chips of a dealt pair; set by
 // the level reader, never changed by the deal.
 extern int g_tiles_distance;
@@ -20,7 +27,12 @@ extern int g_tiles_distance;
 // file says about suits, specials and tasks.
 class MAHJONG_BOARD {
 public:
-    // The screen size is the game size the layout origin is centred in.
+    // The board of play: the player's tile set from the repository, the
+    // selection frame, the font, the blocked-chip shade and the overlay over
+    // the board (with the texture of the manager's dim layer); the screen is
+    // the game size of g_app.
+    MAHJONG_BOARD(const std::string& tile_set, MAHJONG_PLAYER* profile, KEL::KC_SPRITE* dim_layer);
+    // A bare board over a screen of the given size: rules and level files only.
     MAHJONG_BOARD(int screen_width, int screen_height);
     ~MAHJONG_BOARD();
     MAHJONG_BOARD(const MAHJONG_BOARD&) = delete;
@@ -68,13 +80,23 @@ public:
     bool m_editor_mode = true;
     float m_origin_x = 0.0f;
     float m_origin_y = 0.0f;
+    MAHJONG_PLAYER* m_profile = nullptr;
     CHIP_SPRITES m_sprites;
+    KEL::KC_FONT* m_font = nullptr;
+    KEL::KC_SPRITE* m_selection_frame = nullptr;
+    KEL::KC_SPRITE* m_shade = nullptr;
+    KEL::KC_SPRITE* m_overlay = nullptr;
     KEL::KC_SPRITE* m_face_atlas = nullptr;   // m_sprites' face atlas once a set is loaded
     // The clearing order of the last deal, pairs in the order they can be taken.
     DEAL_PLAN m_deal_plan;
 
 private:
     void delete_chips();
+    void create_decor(KEL::KC_SPRITE* dim_layer);
+    void delete_decor();
+
+    KEL::KC_TEXTURE* m_frame_texture = nullptr;
+    KEL::KC_TEXTURE* m_font_texture = nullptr;
 
     int m_screen_width;
     int m_screen_height;

@@ -1,9 +1,14 @@
 #include "board_fixture.h"
 
 #include "engine/core/globals.h"
+#include "engine/kit/font.h"
 #include "engine/kit/sprite.h"
 #include "engine/render/recording_device.h"
 #include "engine/render/render.h"
+#include "engine/resources/resource_manager.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 
@@ -97,6 +102,55 @@ TEST_F(CHIP_DRAW, BaseFaceAndAdditiveHighlight)
     EXPECT_TRUE(flags.back() & KEL::RF_ADDITIVE);
     EXPECT_FALSE(base.m_render_state.m_flags & KEL::RF_ADDITIVE);
     EXPECT_EQ(base.m_vertices[0].m_color, 0xFFFFFFFFu);
+}
+
+} // namespace
+
+namespace {
+
+// A tile set whose pictures are missing still gives every sprite (on the
+// renderer's default texture) and the geometry of "tiles.xml".
+TEST_F(CHIP_DRAW, TileSetFromTheRepository)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "board_tile_set";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "tiles.xml") << "<tiles sizeX=\"40\" sizeY=\"50\" layer_offsetX=\"4\" layer_offsetY=\"3\">"
+                                           "<set name=\"1\" pic=\"missing.png\"/><set name=\"2\" pic=\"other.png\"/>"
+                                           "</tiles><layout rows=\"8\" columns=\"12\"/>";
+    KEL::KC_RESOURCE_MANAGER manager(folder.string());
+    ASSERT_EQ(manager.register_repository("", ""), 1);
+    KEL::KC_RESOURCE_MANAGER* previous = KEL::g_resource_manager;
+    KEL::g_resource_manager = &manager;
+    {
+        MAHJONG_BOARD board(1024, 768);
+        EXPECT_NE(board.load_tile_set("1"), nullptr);
+        EXPECT_EQ(g_tile_size_x, 40);
+        EXPECT_EQ(g_layout_columns, 12);
+        EXPECT_EQ(board.m_origin_x, static_cast<float>(20 + 6 + (25 / 2 - 6) * 40));
+        ASSERT_NE(board.m_sprites.m_base_special, nullptr);
+        EXPECT_FLOAT_EQ(board.m_sprites.m_base_special->quad_width(), 48.0f);
+        EXPECT_FLOAT_EQ(board.m_sprites.m_base_special->quad_height(), 56.0f);
+        ASSERT_NE(board.m_face_atlas, nullptr);
+        const float cell_width = board.m_face_atlas->quad_width();
+        board.load_tile_set("2");
+        EXPECT_EQ(board.m_face_atlas, board.m_sprites.m_face_atlas);
+        EXPECT_FLOAT_EQ(board.m_face_atlas->quad_width(), cell_width);
+    }
+    {
+        KEL::KC_SPRITE dim(m_texture);
+        MAHJONG_BOARD board("2", nullptr, &dim);
+        EXPECT_EQ(g_tile_size_y, 50);
+        ASSERT_TRUE(board.m_selection_frame && board.m_shade && board.m_overlay && board.m_font);
+        EXPECT_FLOAT_EQ(board.m_selection_frame->quad_width(), 48.0f);
+        EXPECT_FLOAT_EQ(board.m_selection_frame->quad_height(), 50.0f);
+        EXPECT_FLOAT_EQ(board.m_shade->quad_width(), 50.0f);
+        EXPECT_FLOAT_EQ(board.m_shade->quad_height(), 60.0f);
+        EXPECT_EQ(board.m_overlay->m_texture, m_texture);
+        EXPECT_EQ(board.m_overlay->m_vertices[0].m_color, 0x00FFFFFFu);
+        EXPECT_EQ(board.m_font->m_letter_spacing, -10);
+    }
+    KEL::g_resource_manager = previous;
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
