@@ -37,6 +37,18 @@ TEST(Letterbox, ScaleOffsetsAndClipPerDesktop)
     }
 }
 
+void expect_no_letterbox(const KC_WINDOW& window)
+{
+    EXPECT_EQ(window.m_scale, 1.0f);
+    EXPECT_EQ(window.m_offset_x, 0.0f);
+    EXPECT_EQ(window.m_offset_y, 0.0f);
+    EXPECT_FALSE(window.m_clipped);
+    int x = 0, y = 0;
+    window.to_game_pixels(700, 20, x, y);
+    EXPECT_EQ(x, 700);
+    EXPECT_EQ(y, 20);
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,13 +115,7 @@ TEST_F(WindowTest, FullScreenMapsTheMouseBackIntoGamePixels)
 
     // Back to a window: no letterbox, client pixels are game pixels.
     window.set_mode(1024, 768, false, true);
-    EXPECT_EQ(window.m_scale, 1.0f);
-    EXPECT_EQ(window.m_offset_x, 0.0f);
-    EXPECT_FALSE(window.m_clipped);
-    int x = 0, y = 0;
-    window.to_game_pixels(700, 20, x, y);
-    EXPECT_EQ(x, 700);
-    EXPECT_EQ(y, 20);
+    expect_no_letterbox(window);
     SDL_DestroyWindow(window.m_handle);
 }
 
@@ -120,13 +126,7 @@ TEST_F(WindowTest, FullScreenOfTheDesktopSizeNeedsNoLetterbox)
     g_desktop_width = 1024;
     g_desktop_height = 768;
     window.set_mode(1024, 768, true, true);
-    EXPECT_EQ(window.m_scale, 1.0f);
-    EXPECT_EQ(window.m_offset_y, 0.0f);
-    EXPECT_FALSE(window.m_clipped);
-    int x = 0, y = 0;
-    window.to_game_pixels(17, 33, x, y);
-    EXPECT_EQ(x, 17);
-    EXPECT_EQ(y, 33);
+    expect_no_letterbox(window);
     SDL_DestroyWindow(window.m_handle);
 }
 
