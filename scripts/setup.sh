@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libvorbis-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core zip unzip
   googletest libgtest-dev libgmock-dev libbenchmark-dev)
@@ -19,7 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  # env after sudo: sudo drops the caller's environment.
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 name=${1:-release}
