@@ -158,6 +158,8 @@ void HUD_TEST::TearDown()
     g_resource_manager = nullptr;
     m_resources.reset();
     m_input.reset();
+    g_input = nullptr;
+    g_mouse_position = nullptr;
     m_render.reset();
     g_app = nullptr;
 }

@@ -173,3 +173,22 @@ TEST_F(HUD_TEST, MoneyTextFollowsTheMoney)
     m_hud->draw(nullptr, 0, m_player.get());
     EXPECT_TRUE(drawn_named("font").empty());
 }
+
+// Boards are made in tests without a renderer, repository or input state.
+TEST(HUD_WITHOUT_ENGINE, BuildsDrawsAndAnswersInput)
+{
+    ASSERT_EQ(g_render, nullptr);
+    ASSERT_EQ(g_resource_manager, nullptr);
+    ASSERT_EQ(g_input, nullptr);
+    INGAME_HUD hud;
+    hud.m_blink_cycles = 1;
+    hud.start_multiplier_blink();
+    hud.m_bonus_slot.restart();
+    hud.update(0.5f);
+    hud.set_multiplier(3);
+    hud.set_multiplier_progress(4, 2);
+    hud.place_slots();
+    hud.draw(nullptr, 0, nullptr);
+    EXPECT_EQ(hud.m_menu.handle_input(), MENU_NONE);
+    EXPECT_TRUE(hud.m_bonus_slot.is_ready());
+}
