@@ -32,7 +32,8 @@ wchar_t next_code_point(const unsigned char*& text)
             return 0xFFFD;
         value = (value << 6) | (*text++ & 0x3F);
     }
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    static const uint32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    if (value < shortest[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return 0xFFFD;
     return static_cast<wchar_t>(value);
 }

@@ -228,9 +228,9 @@ TEST_F(InputPump, TypedTextIsWideTerminatedAndClearedEachUpdate)
     next_update();
     EXPECT_EQ(std::wstring(m_input->m_text), L"abcde");
 
-    push_text("\xFF" "b");
+    push_text("\xFF" "b" "\xE0\x80\x80"); // a stray byte, then an over-long form
     next_update();
-    EXPECT_EQ(std::wstring(m_input->m_text), L"\uFFFDb");
+    EXPECT_EQ(std::wstring(m_input->m_text), L"\uFFFDb\uFFFD");
 }
 
 TEST_F(InputPump, ControlKeysTypeNothingButCountAndCallTheSlot)
