@@ -28,11 +28,13 @@ function(kel_add_present_subdirectories)
   endforeach()
 endfunction()
 
-# kel_test(<target> LIBS <targets...>): one GoogleTest program from the .cpp files
-# of the current folder. Every test runs headless: offscreen video, a null sound
-# device and a private XDG_DATA_HOME below the build folder.
+# kel_test(<target> LIBS <targets...> [ONE_PROCESS]): one GoogleTest program from
+# the .cpp files of the current folder. Every test runs headless: offscreen video,
+# a null sound device and a private XDG_DATA_HOME below the build folder.
+# ONE_PROCESS runs the whole program as one test, for suites whose tests share
+# files they make once.
 function(kel_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${target}: no sources yet")
@@ -48,8 +50,14 @@ function(kel_test target)
   set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
   # The discovered tests lose every ENVIRONMENT entry but the first, so the
   # environment comes from env(1) in front of each test command instead.
-  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;XDG_DATA_HOME=${data_home};ASAN_OPTIONS=detect_leaks=0")
+  set(test_env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+    XDG_DATA_HOME=${data_home} ASAN_OPTIONS=detect_leaks=0)
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${target} COMMAND /usr/bin/env ${test_env} $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${test_env}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
