@@ -136,22 +136,8 @@ int KC_BUTTON::update()
             leave();
             return 0;
         }
-        if (m_left_armed && left == KC_KEY_RELEASED) {
-            show_frame(KC_BUTTON_HOVER);
-            m_left_armed = false;
-            m_state = KC_BUTTON_HOVER;
-            if (!m_right_armed)
-                call_slot(m_on_left_click);
+        if (release_click(left, right, KC_BUTTON_HOVER) == KC_RESULT_CLICKED)
             return KC_RESULT_CLICKED;
-        }
-        if (m_right_armed && right == KC_KEY_RELEASED) {
-            show_frame(KC_BUTTON_HOVER);
-            m_right_armed = false;
-            m_state = KC_BUTTON_HOVER;
-            if (!m_left_armed)
-                call_slot(m_on_right_click);
-            return KC_RESULT_CLICKED;
-        }
         refresh_frame();
         return 0;
     default:
@@ -180,6 +166,27 @@ KC_POINT KC_BUTTON::get_position() const
 void KC_BUTTON::set_position_xy(float x, float y)
 {
     m_transform->set_position(x, y, 0.0f);
+}
+
+int KC_BUTTON::release_click(int left, int right, int state_after)
+{
+    if (m_left_armed && left == KC_KEY_RELEASED) {
+        show_frame(state_after);
+        m_left_armed = false;
+        m_state = state_after;
+        if (!m_right_armed)
+            call_slot(m_on_left_click);
+        return KC_RESULT_CLICKED;
+    }
+    if (m_right_armed && right == KC_KEY_RELEASED) {
+        show_frame(state_after);
+        m_right_armed = false;
+        m_state = state_after;
+        if (!m_left_armed)
+            call_slot(m_on_right_click);
+        return KC_RESULT_CLICKED;
+    }
+    return 0;
 }
 
 } // namespace KEL

@@ -63,6 +63,9 @@ protected:
     void leave();
     // Arms the buttons pressed in this update.
     void arm_presses(int left, int right, bool change_state);
+    // An armed button whose mouse button was released this update settles in
+    // `state_after` and calls its slot: KC_RESULT_CLICKED; otherwise 0.
+    int release_click(int left, int right, int state_after);
     bool mouse_inside() const;
 
 private:

@@ -35,22 +35,8 @@ int KC_TOGGLE_BUTTON::update()
         }
         return 0;
     case KC_BUTTON_PRESSED:
-        if (m_left_armed && left == KC_KEY_RELEASED) {
-            show_frame(KC_BUTTON_CHECKED);
-            m_left_armed = false;
-            m_state = KC_BUTTON_CHECKED;
-            if (!m_right_armed)
-                call_slot(m_on_left_click);
+        if (release_click(left, right, KC_BUTTON_CHECKED) == KC_RESULT_CLICKED)
             return KC_RESULT_CLICKED;
-        }
-        if (m_right_armed && right == KC_KEY_RELEASED) {
-            show_frame(KC_BUTTON_CHECKED);
-            m_right_armed = false;
-            m_state = KC_BUTTON_CHECKED;
-            if (!m_left_armed)
-                call_slot(m_on_right_click);
-            return KC_RESULT_CLICKED;
-        }
         [[fallthrough]];
     case KC_BUTTON_HOVER:
         if (!inside) {
