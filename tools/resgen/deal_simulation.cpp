@@ -78,7 +78,6 @@ float plane_distance(const SIM_CHIP& a, const SIM_CHIP& b)
 bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
 {
     m_solution_pairs = 0;
-    m_failure.clear();
     const float hw = static_cast<float>(k_tile_width / 2), hh = static_cast<float>(k_tile_height / 2);
     std::vector<SIM_CHIP> chips;
     for (const LEVEL_TILE& t : tiles)
@@ -120,10 +119,8 @@ bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
                                           static_cast<float>((c->layer - u->layer) * (c->layer - u->layer)));
                 if (!nearest || d < best) { nearest = c; best = d; }
             }
-            if (!nearest) {
-                m_failure = "no free chip left while a special is buried";
-                return false;
-            }
+            if (!nearest)
+                return false;  // nothing free while a special is buried
             SIM_CHIP* partner = nullptr;
             for (SIM_CHIP* c : w)
                 if (c->free && c != nearest) { partner = c; break; }
@@ -133,10 +130,8 @@ bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
             }
             excluded = nearest;
         }
-        if (!u->free) {
-            m_failure = "a special cannot be dug free";
-            return false;
-        }
+        if (!u->free)
+            return false;  // the special cannot be dug free
         SIM_CHIP* partner = nullptr;
         for (int limit : {tiles_distance, 0}) {
             for (SIM_CHIP* c : w)
@@ -144,10 +139,8 @@ bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
             if (partner)
                 break;
         }
-        if (!partner) {
-            m_failure = "a special has no free partner";
-            return false;
-        }
+        if (!partner)
+            return false;  // no free partner for the special
         lift(w, partner, u);
         ++m_solution_pairs;
     }
@@ -159,10 +152,8 @@ bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
     size_t counter = 0;
     while (!w.empty()) {
         if (++counter > limit) {
-            if (limit_distance == 0) {
-                m_failure = "the pairing sweeps ran out";
-                return false;
-            }
+            if (limit_distance == 0)
+                return false;  // the sweeps ran out
             limit_distance = 0;
             counter = 0;
         }
@@ -181,10 +172,8 @@ bool DEAL_SIMULATION::run(const LEVEL_LAYOUT& tiles, int tiles_distance)
                 break;
             }
         }
-        if (n < 2 && !w.empty()) {
-            m_failure = "fewer than two free chips with " + std::to_string(w.size()) + " left";
-            return false;
-        }
+        if (n < 2 && !w.empty())
+            return false;  // the deal would have to pair blocked chips
     }
     return true;
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "tools/resgen/level_tile.h"
 
-#include <string>
-
 // Replays the board's deal on a layout without fixed tiles, where face choice
 // never fails and so the order of the lifted pairs is fully determined: chips
 // in the board's draw order, specials dug free first (nearest free chips
@@ -20,9 +18,7 @@ public:
     // Pairs lifted for the specials: the shortest way to the win, and the
     // target of a moves task written as 0.
     int solution_pairs() const { return m_solution_pairs; }
-    const std::string& failure() const { return m_failure; }
 
 private:
     int m_solution_pairs = 0;
-    std::string m_failure;
 };

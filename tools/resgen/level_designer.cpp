@@ -237,7 +237,7 @@ void LEVEL_DESIGNER::add_tasks(LEVEL_PLAN& plan) const
 
 std::string LEVEL_PLAN::to_xml() const
 {
-    std::string xml = "<?xml version=\"1.0\"?>\n<tiles specsTotal=\"" + std::to_string(specials) +
+    std::string xml = "<?xml version=\"1.0\"?>\n<!-- " + shape_name + " -->\n<tiles specsTotal=\"" + std::to_string(specials) +
                       "\" tilesDistance=\"" + std::to_string(tiles_distance) + "\">\n";
     for (const LEVEL_TILE& t : tiles) {
         xml += "\t<tile posx=\"" + std::to_string(t.posx) + "\" posy=\"" + std::to_string(t.posy) + "\" level=\"" +

@@ -15,7 +15,7 @@ struct LEVEL_TASK {
 struct LEVEL_PLAN {
     int pack = 0;
     int level = 0;
-    std::string shape_name;
+    std::string shape_name;  // written as a comment, for whoever edits levels
     LEVEL_LAYOUT tiles;
     int specials = 0;
     int tiles_distance = 0;

@@ -248,7 +248,6 @@ std::vector<SHAPE_CANDIDATE> SHAPE_LIBRARY::candidates() const
         for (int max_layers = 1; max_layers <= 6; ++max_layers) {
             SHAPE_CANDIDATE c;
             c.shape = &shape;
-            c.max_layers = max_layers;
             c.tiles = build(shape, max_layers);
             for (const LEVEL_TILE& t : c.tiles)
                 c.layers = std::max(c.layers, t.layer + 1);

@@ -25,7 +25,6 @@ struct SHAPE {
 // A shape built up to a number of layers and centred in the layout.
 struct SHAPE_CANDIDATE {
     const SHAPE* shape = nullptr;
-    int max_layers = 0;
     int layers = 0;  // layers the stacking actually reached
     LEVEL_LAYOUT tiles;
 };
@@ -37,7 +36,6 @@ public:
     // Every shape built with 1 to 6 layers, each inside the pickable area and
     // with an even tile count (one top tile dropped where needed).
     std::vector<SHAPE_CANDIDATE> candidates() const;
-    const std::vector<SHAPE>& shapes() const { return m_shapes; }
 
     static LEVEL_LAYOUT build(const SHAPE& shape, int max_layers);
     // Whether every tile may be placed there: grid bounds, the panel corners,

@@ -11,7 +11,6 @@ public:
     // key given twice.
     bool parse(const std::string& source, const std::string& file_name);
     std::string to_spreadsheet_xml(const std::string& sheet_name) const;
-    const std::vector<std::pair<std::string, std::string>>& rows() const { return m_rows; }
 
 private:
     std::vector<std::pair<std::string, std::string>> m_rows;
