@@ -8,44 +8,16 @@
 #include "engine/sound/sound_manager.h"
 #include "resource_tree.h"
 #include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_png.h"
 
 using namespace KEL;
 
 namespace {
 
-void append_u32(std::string& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xFF);
-}
-
-void append_chunk(std::string& out, const char* type, const std::string& data)
-{
-    append_u32(out, static_cast<uint32_t>(data.size()));
-    const std::string body = std::string(type, 4) + data;
-    out += body;
-    append_u32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                                static_cast<uInt>(body.size()))));
-}
-
 // A 2 x 1 RGBA picture.
 std::string make_png()
 {
-    std::string header;
-    append_u32(header, 2);
-    append_u32(header, 1);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    const std::string scanline("\x00\xFF\x00\x00\xFF\x00\xFF\x00\xFF", 9);
-    uLongf packed_size = compressBound(static_cast<uLong>(scanline.size()));
-    std::string packed(packed_size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &packed_size, reinterpret_cast<const Bytef*>(scanline.data()),
-             static_cast<uLong>(scanline.size()));
-    packed.resize(packed_size);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    append_chunk(png, "IHDR", header);
-    append_chunk(png, "IDAT", packed);
-    append_chunk(png, "IEND", "");
-    return png;
+    return KEL_TEST::make_png(2, 1, std::string("\xFF\x00\x00\xFF\x00\xFF\x00\xFF", 8));
 }
 
 class MEDIA_TEST : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "hud_fixture.h"
+#include "tests/support/test_png.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,41 +39,10 @@ const PICTURE PICTURES[] = {
     {"btns", "Skill_01_small.png", 420, 84},      {"btns", "Bonus_01_small.png", 420, 84},
 };
 
-void append_u32(std::string& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xFF);
-}
-
-void append_chunk(std::string& out, const char* type, const std::string& data)
-{
-    append_u32(out, static_cast<uint32_t>(data.size()));
-    const std::string body = std::string(type, 4) + data;
-    out += body;
-    append_u32(out, static_cast<uint32_t>(
-                        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-}
-
 // A plain white RGBA picture.
 std::string make_png(int width, int height)
 {
-    std::string header;
-    append_u32(header, static_cast<uint32_t>(width));
-    append_u32(header, static_cast<uint32_t>(height));
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    std::string rows;
-    for (int y = 0; y < height; ++y)
-        rows += '\0' + std::string(static_cast<size_t>(width) * 4, '\xFF');
-    uLongf packed_size = compressBound(static_cast<uLong>(rows.size()));
-    std::string packed(packed_size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &packed_size, reinterpret_cast<const Bytef*>(rows.data()),
-             static_cast<uLong>(rows.size()));
-    packed.resize(packed_size);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    append_chunk(png, "IHDR", header);
-    append_chunk(png, "IDAT", packed);
-    append_chunk(png, "IEND", "");
-    return png;
+    return KEL_TEST::make_white_png(width, height);
 }
 
 // Digits 0 to 9, each 10 wide and 20 high.
