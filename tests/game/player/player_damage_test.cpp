@@ -129,6 +129,22 @@ TEST_F(PLAYER_FILE_FIXTURE, AbsurdValuesAreBroughtIntoRange)
     }
 }
 
+TEST_F(PLAYER_FILE_FIXTURE, APlayerWithoutChildrenGetsEveryBonusAndAbility)
+{
+    write_file(m_path, std::string(k_default_player_with_last) + "<player name=\"Bare\"/><player name=\"Other\" money=\"3\"/>");
+    MAHJONG_PLAYER* p = ensure_player_file(m_path);
+    delete p;
+    MAHJONG_PLAYER bare(L"Bare", m_path);
+    ASSERT_EQ(bare.m_bonuses.size(), 4u);
+    ASSERT_EQ(bare.m_abilities.size(), 4u);
+    for (const PLAYER_BONUS& b : bare.m_bonuses)
+        EXPECT_GT(b.recover, 0);
+    ASSERT_EQ(bare.save(), 1);
+    MAHJONG_PLAYER other(L"Other", m_path);
+    EXPECT_EQ(other.m_money, 3) << "the other player is kept";
+    EXPECT_FALSE(fs::exists(m_path + ".damaged"));
+}
+
 TEST_F(PLAYER_FILE_FIXTURE, SaveNeverWritesOverAFileThatDidNotParse)
 {
     write_file(m_path, "<player name=\"A\" money=\"5\"><levels");
