@@ -9,13 +9,36 @@ DEAL_SIM::DEAL_SIM(std::vector<CHIP*> chips)
     : m_chips(std::move(chips)), m_bears_on(m_chips.size()), m_cover(m_chips.size()),
       m_left(m_chips.size()), m_right(m_chips.size()), m_present(m_chips.size())
 {
-    for (int chip = 0; chip < size(); ++chip) {
-        for (int other = 0; other < size(); ++other) {
-            if (other == chip)
-                continue;
-            const CHIP_RELATION relation = chip_relation(*m_chips[chip], *m_chips[other]);
-            if (relation != RELATION_NONE)
-                m_bears_on[other].push_back({chip, relation});
+    // Only chips of one layer or the next one up, at most a tile and a bit
+    // to either side, can bear on a chip: look there alone.
+    std::vector<int> order(m_chips.size());
+    for (int index = 0; index < size(); ++index)
+        order[index] = index;
+    auto before = [this](int a, int b) {
+        const CHIP& first = *m_chips[a];
+        const CHIP& second = *m_chips[b];
+        return first.m_layer != second.m_layer ? first.m_layer < second.m_layer : first.m_grid_x < second.m_grid_x;
+    };
+    std::sort(order.begin(), order.end(), before);
+    for (int chip : order) {
+        const CHIP& target = *m_chips[chip];
+        for (int layer = target.m_layer; layer <= target.m_layer + 1; ++layer) {
+            auto from = std::lower_bound(order.begin(), order.end(), std::pair<int, float>(layer, target.m_grid_x - 2.5f),
+                                         [this](int index, const std::pair<int, float>& key) {
+                                             const CHIP& other = *m_chips[index];
+                                             return other.m_layer != key.first ? other.m_layer < key.first
+                                                                               : other.m_grid_x < key.second;
+                                         });
+            for (auto it = from; it != order.end(); ++it) {
+                const CHIP& other = *m_chips[*it];
+                if (other.m_layer != layer || other.m_grid_x > target.m_grid_x + 2.5f)
+                    break;
+                if (*it == chip)
+                    continue;
+                const CHIP_RELATION relation = chip_relation(target, other);
+                if (relation != RELATION_NONE)
+                    m_bears_on[*it].push_back({chip, relation});
+            }
         }
     }
     reset();

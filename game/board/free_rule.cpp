@@ -2,6 +2,7 @@
 
 #include "game/board/chip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,22 +20,6 @@ bool within(float value, float limit)
 bool about(float value, float target)
 {
     return std::fabs(value - target) <= GRID_TOLERANCE;
-}
-
-// Repeated full passes of adjacent swaps until one pass swaps nothing.
-template <typename SWAP_TEST>
-void bubble_sort(std::vector<CHIP*>& chips, SWAP_TEST should_swap)
-{
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (size_t i = 1; i < chips.size(); ++i) {
-            if (should_swap(*chips[i - 1], *chips[i])) {
-                std::swap(chips[i - 1], chips[i]);
-                swapped = true;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -82,22 +67,44 @@ bool is_chip_free(const CHIP& chip, const std::vector<CHIP*>& chips)
 void sort_chips(std::vector<CHIP*>& chips, int direction, bool by_distance, int screen_width,
                 int screen_height)
 {
-    if (chips.size() < 2)
-        return;
-    if (direction == 1)
-        bubble_sort(chips, [](const CHIP& a, const CHIP& b) { return a.m_layer > b.m_layer; });
-    else if (direction == -1)
-        bubble_sort(chips, [](const CHIP& a, const CHIP& b) { return a.m_layer < b.m_layer; });
-    if (!by_distance)
+    if (chips.size() < 2 || (direction != 1 && direction != -1 && !by_distance))
         return;
     const double px = -1.5 * screen_width;
     const float py = 2.0f * static_cast<float>(screen_height);
-    auto distance = [px, py](const CHIP& chip) {
-        const float dx = static_cast<float>(px - chip.m_x);
-        const float dy = py - chip.m_y;
-        return std::sqrt(dx * dx + dy * dy);
+    struct KEYED {
+        CHIP* m_chip;
+        float m_distance;
     };
-    bubble_sort(chips, [&distance](const CHIP& a, const CHIP& b) {
-        return a.m_layer == b.m_layer && distance(b) > distance(a);
-    });
+    std::vector<KEYED> keyed;
+    keyed.reserve(chips.size());
+    for (CHIP* chip : chips) {
+        const float dx = static_cast<float>(px - chip->m_x);
+        const float dy = py - chip->m_y;
+        keyed.push_back({chip, by_distance ? std::sqrt(dx * dx + dy * dy) : 0.0f});
+    }
+    // Farther first within a layer, so the chips nearer the lower left, whose
+    // faces overlap their neighbours' sides, are drawn later.
+    auto farther = [](const KEYED& a, const KEYED& b) { return a.m_distance > b.m_distance; };
+    if (direction == 1 || direction == -1) {
+        // Equal to repeated passes of adjacent swaps: a stable order of layers, then distances.
+        std::stable_sort(keyed.begin(), keyed.end(), [direction, &farther](const KEYED& a, const KEYED& b) {
+            if (a.m_chip->m_layer != b.m_chip->m_layer)
+                return direction == 1 ? a.m_chip->m_layer < b.m_chip->m_layer : a.m_chip->m_layer > b.m_chip->m_layer;
+            return farther(a, b);
+        });
+    } else {
+        // Layers left as they are: only neighbours on one layer trade places.
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (size_t i = 1; i < keyed.size(); ++i) {
+                if (keyed[i - 1].m_chip->m_layer == keyed[i].m_chip->m_layer && farther(keyed[i], keyed[i - 1])) {
+                    std::swap(keyed[i - 1], keyed[i]);
+                    swapped = true;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < chips.size(); ++i)
+        chips[i] = keyed[i].m_chip;
 }
