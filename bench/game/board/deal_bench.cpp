@@ -49,6 +49,7 @@ const LEVELS& levels()
 {
     static const LEVELS loaded = [] {
         LEVELS result;
+        // The shipped geometry, as consts.md gives it.
         g_tile_size_x = 48;
         g_tile_size_y = 62;
         g_layout_rows = 10;
@@ -91,18 +92,24 @@ const LEVELS& levels()
     return loaded;
 }
 
+// Loads a level outside the timing and deals it inside.
+void deal_level(benchmark::State& state, MAHJONG_BOARD& board, const LEVELS& shipped, size_t index)
+{
+    state.PauseTiming();
+    board.load_level_document(*shipped.m_documents[index], shipped.m_names[index]);
+    state.ResumeTiming();
+    if (board.deal(false) != 1)
+        state.SkipWithError(("no clearing order for " + shipped.m_names[index]).c_str());
+}
+
 void BM_DealLargestLevel(benchmark::State& state)
 {
     const LEVELS& shipped = levels();
     uint32_t random = 0;
     KEL::g_random_state = &random;
     MAHJONG_BOARD board(1024, 768);
-    for (auto _ : state) {
-        state.PauseTiming();
-        board.load_level_document(*shipped.m_documents[shipped.m_largest], shipped.m_names[shipped.m_largest]);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(board.deal(false));
-    }
+    for (auto _ : state)
+        deal_level(state, board, shipped, shipped.m_largest);
     state.SetLabel(shipped.m_names[shipped.m_largest] + ", " + std::to_string(board.m_chips.size()) + " tiles");
     KEL::g_random_state = nullptr;
 }
@@ -115,12 +122,8 @@ void BM_DealEveryLevelOnce(benchmark::State& state)
     KEL::g_random_state = &random;
     MAHJONG_BOARD board(1024, 768);
     for (auto _ : state) {
-        for (size_t i = 0; i < shipped.m_documents.size(); ++i) {
-            state.PauseTiming();
-            board.load_level_document(*shipped.m_documents[i], shipped.m_names[i]);
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(board.deal(false));
-        }
+        for (size_t i = 0; i < shipped.m_documents.size(); ++i)
+            deal_level(state, board, shipped, i);
     }
     state.SetLabel(std::to_string(shipped.m_documents.size()) + " levels");
     KEL::g_random_state = nullptr;
