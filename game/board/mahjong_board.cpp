@@ -46,8 +46,18 @@ int MAHJONG_BOARD::load_tile_geometry(const pugi::xml_document& tiles, const std
 
 KEL::KC_TEXTURE* MAHJONG_BOARD::load_tile_set(const std::string& set_name)
 {
+    KEL::KC_SPRITE* const old_free = m_sprites.m_pic_free_chip;
+    KEL::KC_SPRITE* const old_empty = m_sprites.m_pic_empty_chip;
     KEL::KC_TEXTURE* atlas = m_sprites.load(set_name);
     m_face_atlas = m_sprites.m_face_atlas;
+    // The bases and editor pictures were made anew: no chip may keep the old ones.
+    for (CHIP* chip : m_chips) {
+        chip->m_base = nullptr;
+        if (chip->m_face && chip->m_face == old_free)
+            chip->m_face = m_sprites.m_pic_free_chip;
+        else if (chip->m_face && chip->m_face == old_empty)
+            chip->m_face = m_sprites.m_pic_empty_chip;
+    }
     layout_origin(m_screen_width, m_screen_height, m_origin_x, m_origin_y);
     return atlas;
 }

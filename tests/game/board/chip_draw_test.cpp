@@ -132,7 +132,15 @@ TEST_F(CHIP_DRAW, TileSetFromTheRepository)
         EXPECT_FLOAT_EQ(board.m_sprites.m_base_special->quad_height(), 56.0f);
         ASSERT_NE(board.m_face_atlas, nullptr);
         const float cell_width = board.m_face_atlas->quad_width();
+        load_text(board, level_text({{1, 1, 0}, {3, 1, 0}, {5, 1, 0}}));
+        for (CHIP* chip : board.m_chips)
+            chip->draw(board.m_sprites.m_base_normal, false, nullptr);
         board.load_tile_set("2");
+        // Nothing keeps the sprites of the set replaced.
+        for (const CHIP* chip : board.m_chips) {
+            EXPECT_EQ(chip->m_base, nullptr);
+            EXPECT_TRUE(chip->m_face == board.m_sprites.m_pic_free_chip || chip->m_face == board.m_sprites.m_pic_empty_chip);
+        }
         EXPECT_EQ(board.m_face_atlas, board.m_sprites.m_face_atlas);
         EXPECT_FLOAT_EQ(board.m_face_atlas->quad_width(), cell_width);
     }
