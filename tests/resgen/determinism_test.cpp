@@ -46,18 +46,32 @@ TEST(Generator, SecondRunGivesIdenticalBytes)
     fs::remove_all(work);
 }
 
-// A failing step fails the run and names the file.
+// A source the generator cannot use fails the run, naming the file.
 TEST(Generator, BrokenSourceFailsNamingTheFile)
 {
-    const fs::path work = fs::temp_directory_path() / ("resgen-broken-" + std::to_string(getpid()));
-    fs::create_directories(work / "source");
-    fs::copy(fs::path(KEL_SOURCE_DIR) / "resources", work / "source", fs::copy_options::recursive);
-    std::ofstream(work / "source" / "config" / "game.xml") << "<game><lang value=\"english\"></game>";
-    const std::string log = (work / "log.txt").string();
-    const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + (work / "Resources").string() +
-                                "' --source '" + (work / "source").string() + "' --password p --font '" + RESGEN_FONT +
-                                "' --bold-font '" + RESGEN_BOLD_FONT + "' 2>'" + log + "'";
-    EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_NE(read_all(log).find("game.xml"), std::string::npos) << read_all(log);
-    fs::remove_all(work);
+    struct BROKEN {
+        const char* file;    // below resources/
+        const char* content;
+        bool append;
+    };
+    const BROKEN cases[] = {
+        {"config/game.xml", "<game><lang value=\"english\"></game>", false},
+        {"texts/english.txt", "title_btn_play\tPlay again\n", true},
+        {"levels/shapes.txt", "\nanimal half blot\n#x#\n", true},
+    };
+    for (const BROKEN& broken : cases) {
+        const fs::path work = fs::temp_directory_path() / ("resgen-broken-" + std::to_string(getpid()));
+        fs::remove_all(work);
+        fs::create_directories(work / "source");
+        fs::copy(fs::path(KEL_SOURCE_DIR) / "resources", work / "source", fs::copy_options::recursive);
+        std::ofstream(work / "source" / broken.file, broken.append ? std::ios::app : std::ios::trunc) << broken.content;
+        const std::string log = (work / "log.txt").string();
+        const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + (work / "Resources").string() +
+                                    "' --source '" + (work / "source").string() + "' --password p --font '" +
+                                    RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "' 2>'" + log + "'";
+        EXPECT_NE(std::system(command.c_str()), 0) << broken.file;
+        EXPECT_NE(read_all(log).find(fs::path(broken.file).filename().string()), std::string::npos)
+            << broken.file << ": " << read_all(log);
+        fs::remove_all(work);
+    }
 }

@@ -94,8 +94,8 @@ std::string time_text(int seconds)
 
 } // namespace
 
-LEVEL_DESIGNER::LEVEL_DESIGNER(std::vector<PACK_SCORES> scores)
-    : m_candidates(m_library.candidates()), m_used(m_candidates.size(), false), m_scores(std::move(scores))
+LEVEL_DESIGNER::LEVEL_DESIGNER(const SHAPE_LIBRARY& library, std::vector<PACK_SCORES> scores)
+    : m_candidates(library.candidates()), m_used(m_candidates.size(), false), m_scores(std::move(scores))
 {
 }
 

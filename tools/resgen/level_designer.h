@@ -37,7 +37,7 @@ struct PACK_SCORES {
 // reach mid-level, and tasks calibrated on the deal's own solution path.
 class LEVEL_DESIGNER {
 public:
-    explicit LEVEL_DESIGNER(std::vector<PACK_SCORES> scores);
+    LEVEL_DESIGNER(const SHAPE_LIBRARY& library, std::vector<PACK_SCORES> scores);
     // False (with the reason in failure()) when no shape deals cleanly.
     bool design(int pack, int level, LEVEL_PLAN& plan);
     const std::string& failure() const { return m_failure; }
@@ -46,7 +46,6 @@ private:
     bool place_and_check(int pack, int level, const SHAPE_CANDIDATE& candidate, LEVEL_PLAN& plan) const;
     void add_tasks(LEVEL_PLAN& plan) const;
 
-    SHAPE_LIBRARY m_library;
     std::vector<SHAPE_CANDIDATE> m_candidates;
     std::vector<bool> m_used;
     std::vector<const SHAPE*> m_used_shapes;

@@ -36,7 +36,13 @@ int generate_levels(const RESGEN_CONTEXT& ctx)
     std::vector<PACK_SCORES> scores;
     if (!read_scores(ctx.source_root + "/config/balance.xml", scores))
         return 1;
-    LEVEL_DESIGNER designer(scores);
+    const std::string shapes_file = ctx.source_root + "/levels/shapes.txt";
+    std::string shapes_text;
+    SHAPE_LIBRARY library;
+    if (!read_file(shapes_file, shapes_text) || !library.load(shapes_text, shapes_file))
+        return 1;
+    // The shapes live on in the designer's candidates: the library must outlive it.
+    LEVEL_DESIGNER designer(library, scores);
     for (int pack = 1; pack <= 6; ++pack)
         for (int level = 1; level <= 20; ++level) {
             const std::string name = "pk" + std::to_string(pack) + "lv" + std::to_string(level) + ".xml";

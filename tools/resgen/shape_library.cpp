@@ -1,8 +1,11 @@
 #include "tools/resgen/shape_library.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -40,58 +43,65 @@ ROWS towers(int count, int side, int height)
     return rows;
 }
 
-// Letters five tiles wide and seven high; words of up to three.
-const std::pair<char, ROWS> k_letters[] = {
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'J', {"..###", "...#.", "...#.", "...#.", "#..#.", "#..#.", ".##.."}},
-    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
-    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-};
-
-ROWS word(const std::string& letters)
+SHAPE_FAMILY family_of(const std::string& word, bool& known)
 {
-    ROWS rows(7);
-    for (size_t i = 0; i < letters.size(); ++i)
-        for (const auto& letter : k_letters)
-            if (letter.first == letters[i])
-                for (int y = 0; y < 7; ++y)
-                    rows[y] += (i ? "." : "") + letter.second[y];
-    return rows;
+    known = true;
+    if (word == "bridge") return FAMILY_BRIDGE;
+    if (word == "animal") return FAMILY_ANIMAL;
+    if (word == "word" || word == "letter") return FAMILY_LETTER;
+    known = false;
+    return FAMILY_PYRAMID;
 }
 
-// Letters drawn with strokes two tiles thick, so they can carry layers.
-ROWS bold_letter(char c)
+SHAPE_STACKING stacking_of(const std::string& word, bool& known)
 {
-    for (const auto& letter : k_letters)
-        if (letter.first == c) {
-            ROWS rows;
-            for (const std::string& row : letter.second) {
-                std::string wide;
-                for (char cell : row)
-                    wide += std::string(cell == '#' ? "##" : "..").substr(0, 2);
-                rows.push_back(wide);
-            }
-            return rows;
-        }
-    return {};
+    known = true;
+    if (word == "half") return STACK_HALF;
+    if (word == "inner") return STACK_INNER;
+    if (word == "rows") return STACK_ROWS;
+    known = false;
+    return STACK_HALF;
+}
+
+// Glyphs side by side, a column apart.
+bool word(const std::map<char, ROWS>& glyphs, const std::string& letters, ROWS& rows)
+{
+    rows.assign(7, "");
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const auto glyph = glyphs.find(letters[i]);
+        if (glyph == glyphs.end())
+            return false;
+        for (int y = 0; y < 7; ++y)
+            rows[y] += (i ? "." : "") + glyph->second[y];
+    }
+    return !letters.empty();
+}
+
+// A glyph with every stroke two tiles thick, so it can carry layers.
+bool bold_letter(const std::map<char, ROWS>& glyphs, char c, ROWS& rows)
+{
+    const auto glyph = glyphs.find(c);
+    if (glyph == glyphs.end())
+        return false;
+    rows.clear();
+    for (const std::string& row : glyph->second) {
+        std::string wide;
+        for (char cell : row)
+            wide += cell == '#' ? "##" : "..";
+        rows.push_back(wide);
+    }
+    return true;
 }
 
 } // namespace
 
-SHAPE_LIBRARY::SHAPE_LIBRARY()
+void SHAPE_LIBRARY::add(std::string name, SHAPE_FAMILY family, SHAPE_STACKING stacking, std::vector<std::string> rows)
 {
-    auto add = [this](std::string name, SHAPE_FAMILY family, SHAPE_STACKING stacking, ROWS rows) {
-        m_shapes.push_back(SHAPE{std::move(name), family, stacking, std::move(rows)});
-    };
+    m_shapes.push_back(SHAPE{std::move(name), family, stacking, std::move(rows)});
+}
 
+void SHAPE_LIBRARY::add_generated()
+{
     for (int w = 5; w <= 14; ++w)
         for (int h = 3; h <= 8; ++h)
             if (w >= h)
@@ -118,41 +128,80 @@ SHAPE_LIBRARY::SHAPE_LIBRARY()
                     add(name, FAMILY_TOWER, STACK_HALF, towers(count, side, side + extra));
                     add(name + " stepped", FAMILY_TOWER, STACK_ROWS, towers(count, side, side + extra));
                 }
+}
 
-    add("bridge arch", FAMILY_BRIDGE, STACK_HALF,
-        {"#################", "#################", "####.........####", "###...........###", "###...........###", "###...........###"});
-    add("bridge twin", FAMILY_BRIDGE, STACK_HALF,
-        {"#################", "#################", "###....###....###", "###....###....###", "###....###....###", "##.....###.....##"});
-    add("bridge river", FAMILY_BRIDGE, STACK_HALF,
-        {"...###########...", "..#############..", "#################", "#################", "###...........###", "###...........###", "###...........###"});
-    add("bridge gate", FAMILY_BRIDGE, STACK_ROWS,
-        {"###############", "###############", "###.........###", "###.........###", "###.........###", "###.........###", "###.........###"});
-    add("bridge viaduct", FAMILY_BRIDGE, STACK_HALF,
-        {"#################", "#################", "##..##..##..##..#", "##..##..##..##..#", "##..##..##..##..#"});
-    add("bridge steps", FAMILY_BRIDGE, STACK_INNER,
-        {"......#####......", "....#########....", "..#############..", "#################", "#################", "###...........###", "###...........###"});
+bool SHAPE_LIBRARY::load(const std::string& text, const std::string& file_name)
+{
+    m_shapes.clear();
+    add_generated();
 
-    add("turtle", FAMILY_ANIMAL, STACK_HALF,
-        {"....#####....", "..#########..", ".###########.", "#############", ".###########.", "..#########..", "..##.....##.."});
-    add("fish", FAMILY_ANIMAL, STACK_HALF,
-        {".....#####.....", "#..#########...", "##############.", "###############", "##############.", "#..#########...", ".....#####....."});
-    add("cat", FAMILY_ANIMAL, STACK_HALF,
-        {"##.....##", "###...###", "#########", "#########", ".#######.", "..#####..", ".#######.", "#########", "#########"});
-    add("butterfly", FAMILY_ANIMAL, STACK_HALF,
-        {"####.....####", "#####...#####", "######.######", "..####.####..", ".#####.#####.", "#####...#####", "####.....####"});
-    add("crane", FAMILY_ANIMAL, STACK_HALF,
-        {"###.........###", "####.......####", ".#####...#####.", "..###########..", "....#######....", "....###.###....", "...###...###..."});
-    add("crab", FAMILY_ANIMAL, STACK_HALF,
-        {"##.........##", "##.........##", ".#..#####..#.", "..#########..", ".###########.", "#.#########.#", "..#.#...#.#.."});
-    add("elephant", FAMILY_ANIMAL, STACK_HALF,
-        {"..########.....", ".##########....", "#############..", "###############", "###.#########.#", "##..##.....##..", "#...##.....##.."});
-    add("dragon", FAMILY_ANIMAL, STACK_HALF,
-        {"##...............", "####.....#####...", ".#####..#######..", "..##############.", "...######...#####", "....####.....####", "...##..##.....##."});
-
-    for (const char* text : {"ZEN", "TAO", "SUN", "TEA", "MAH", "JON", "HUE", "OHM"})
-        add(std::string("word ") + text, FAMILY_LETTER, STACK_ROWS, word(text));
-    for (char c : std::string("HMOTUXZ"))
-        add(std::string("letter ") + c, FAMILY_LETTER, STACK_HALF, bold_letter(c));
+    // The drawn shapes of the authored library.
+    std::map<char, ROWS> glyphs;
+    size_t start = 0;
+    int line_number = 0;
+    auto fail = [&](const char* why) {
+        std::fprintf(stderr, "resgen: %s:%d: %s\n", file_name.c_str(), line_number, why);
+        return false;
+    };
+    SHAPE* open = nullptr;     // the drawn shape whose rows are being read
+    ROWS* open_glyph = nullptr;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++line_number;
+        if (!line.empty() && line[0] == '#' && !open && !open_glyph)
+            continue;  // a comment
+        if (line.empty()) {
+            open = nullptr;
+            open_glyph = nullptr;
+            continue;
+        }
+        if (open || open_glyph) {
+            if (line.find_first_not_of("#.") != std::string::npos)
+                return fail("a row holds only '#' and '.'");
+            (open ? open->rows : *open_glyph).push_back(line);
+            continue;
+        }
+        std::istringstream words(line);
+        std::string family_word, stacking_word, name;
+        words >> family_word >> stacking_word;
+        std::getline(words >> std::ws, name);
+        if (family_word == "glyph") {
+            if (stacking_word.size() != 1 || !name.empty())
+                return fail("expected glyph <letter>");
+            open_glyph = &glyphs[stacking_word[0]];
+            open_glyph->clear();
+            continue;
+        }
+        bool family_known = false, stacking_known = false;
+        const SHAPE_FAMILY family = family_of(family_word, family_known);
+        const SHAPE_STACKING stacking = stacking_of(stacking_word, stacking_known);
+        if (!family_known || !stacking_known || name.empty())
+            return fail("expected <family> <stacking> <name>");
+        ROWS rows;
+        if (family_word == "word" && !word(glyphs, name, rows))
+            return fail("a word of glyphs defined above");
+        if (family_word == "letter" && (name.size() != 1 || !bold_letter(glyphs, name[0], rows)))
+            return fail("a letter among the glyphs defined above");
+        add((family == FAMILY_BRIDGE ? "bridge " : family_word == "word" ? "word " : family_word == "letter" ? "letter " : "") + name,
+            family, stacking, rows);
+        if (family == FAMILY_BRIDGE || family == FAMILY_ANIMAL)
+            open = &m_shapes.back();
+    }
+    for (const auto& glyph : glyphs)
+        if (glyph.second.size() != 7 || std::any_of(glyph.second.begin(), glyph.second.end(),
+                                                     [](const std::string& row) { return row.size() != 5; }))
+            return fail("a glyph is five tiles wide and seven high");
+    for (const SHAPE& shape : m_shapes)
+        if (shape.rows.empty() || shape.rows.size() > 9 ||
+            std::any_of(shape.rows.begin(), shape.rows.end(), [](const std::string& row) { return row.size() > 17; })) {
+            std::fprintf(stderr, "resgen: %s: shape %s is empty or larger than 17 x 9 tiles\n", file_name.c_str(),
+                         shape.name.c_str());
+            return false;
+        }
 
     // Every drawn shape also comes stepped: layers shrinking only sideways
     // reach deeper stacks for the later packs.
@@ -160,6 +209,7 @@ SHAPE_LIBRARY::SHAPE_LIBRARY()
     for (size_t i = 0; i < drawn; ++i)
         if (m_shapes[i].family >= FAMILY_BRIDGE && m_shapes[i].stacking == STACK_HALF)
             add(m_shapes[i].name + " stepped", m_shapes[i].family, STACK_ROWS, m_shapes[i].rows);
+    return true;
 }
 
 LEVEL_LAYOUT SHAPE_LIBRARY::build(const SHAPE& shape, int max_layers)

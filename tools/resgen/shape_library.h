@@ -29,10 +29,13 @@ struct SHAPE_CANDIDATE {
     LEVEL_LAYOUT tiles;
 };
 
-// The library of layout shapes every level is made from.
+// The library of layout shapes every level is made from: generated pyramids,
+// terraces, walls and towers, and the shapes drawn in the authored library.
 class SHAPE_LIBRARY {
 public:
-    SHAPE_LIBRARY();
+    // Fills the library from the authored text; false (the line named) when
+    // it cannot be read.
+    bool load(const std::string& text, const std::string& file_name);
     // Every shape built with 1 to 6 layers, each inside the pickable area and
     // with an even tile count (one top tile dropped where needed).
     std::vector<SHAPE_CANDIDATE> candidates() const;
@@ -43,5 +46,8 @@ public:
     static bool fits(const LEVEL_LAYOUT& tiles);
 
 private:
+    void add(std::string name, SHAPE_FAMILY family, SHAPE_STACKING stacking, std::vector<std::string> rows);
+    void add_generated();  // pyramids, terraces, walls, diamonds and towers
+
     std::vector<SHAPE> m_shapes;
 };
