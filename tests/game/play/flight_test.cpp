@@ -1,0 +1,98 @@
+#include "game/board/bezier_path.h"
+#include "game/board/chip_trail.h"
+
+#include "engine/core/globals.h"
+#include "engine/kit/sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FLIGHT : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path.m_duration = 0.5f;
+        m_path.m_mid_x = 100.0f;
+        m_path.m_mid_y = 0.0f;
+        m_path.m_end_x = 200.0f;
+        m_path.m_end_y = 100.0f;
+    }
+    void TearDown() override { KEL::g_frame_delta = 0.0f; }
+
+    BEZIER_PATH m_path;
+};
+
+TEST_F(FLIGHT, FollowsTheCurveAndEndsOnItsEndPoint)
+{
+    KEL::g_frame_delta = 0.25f;
+    float time = 0.0f;
+    bool active = true;
+    const BEZIER_POINT half = m_path.evaluate(0.0f, 100.0f, time, active);
+    EXPECT_FLOAT_EQ(time, 0.25f);
+    EXPECT_FLOAT_EQ(half.x, 100.0f); // 0.25 x 0 + 0.5 x 100 + 0.25 x 200
+    EXPECT_FLOAT_EQ(half.y, 50.0f);
+    EXPECT_TRUE(active);
+    m_path.evaluate(0.0f, 100.0f, time, active);
+    EXPECT_TRUE(active);
+    const BEZIER_POINT end = m_path.evaluate(0.0f, 100.0f, time, active);
+    EXPECT_FALSE(active);
+    EXPECT_FLOAT_EQ(end.x, 200.0f);
+    EXPECT_FLOAT_EQ(end.y, 100.0f);
+}
+
+TEST_F(FLIGHT, HitchFrameLeavesTheChipWhereItIs)
+{
+    float time = 0.1f;
+    bool active = true;
+    KEL::g_frame_delta = 0.5f;
+    m_path.evaluate(0.0f, 100.0f, time, active);
+    EXPECT_FLOAT_EQ(time, 0.1f);
+    EXPECT_TRUE(active);
+    KEL::g_frame_delta = 0.1f;
+    m_path.evaluate(0.0f, 100.0f, time, active);
+    EXPECT_FLOAT_EQ(time, 0.2f);
+}
+
+TEST_F(FLIGHT, TooShortFlightEndsAtOnce)
+{
+    for (float duration : {0.0f, 0.005f}) {
+        m_path.m_duration = duration;
+        float time = 0.0f;
+        bool active = true;
+        KEL::g_frame_delta = 1.0f / 120.0f;
+        const BEZIER_POINT end = m_path.evaluate(0.0f, 100.0f, time, active);
+        EXPECT_FALSE(active) << duration;
+        EXPECT_FLOAT_EQ(end.x, 200.0f);
+    }
+}
+
+TEST(ChipTrail, GrowsWhileTheLengthLastsThenShrinks)
+{
+    CHIP_TRAIL trail;
+    trail.start(0.3f, 0.1f, 10, false);
+    KEL::KC_SPRITE sprite(static_cast<KEL::KC_TEXTURE*>(nullptr));
+    trail.m_sprites.push_back({&sprite, 0.0f, 0.0f});
+    size_t most = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        trail.update(0.05f, {static_cast<float>(frame), 0.0f});
+        most = std::max(most, trail.m_points.size());
+    }
+    EXPECT_GE(most, 2u);
+    EXPECT_TRUE(trail.m_points.empty());
+    // Shrinking an empty trail goes on safely.
+    trail.update(0.2f, {});
+    trail.update(0.2f, {});
+    EXPECT_TRUE(trail.m_points.empty());
+}
+
+TEST(ChipTrail, WithoutSpritesNothingIsSampled)
+{
+    CHIP_TRAIL trail;
+    trail.start(1.0f, 0.0f, 5, false);
+    trail.update(0.1f, {});
+    trail.update(0.1f, {});
+    EXPECT_TRUE(trail.m_points.empty());
+}
+
+} // namespace
