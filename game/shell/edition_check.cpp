@@ -1,6 +1,7 @@
 #include "game/shell/edition_check.h"
 
 #include "engine/platform/message_box.h"
+#include "engine/resources/paths.h"
 #include "game/board/mahjong_consts.h"
 
 #include <filesystem>
@@ -31,4 +32,10 @@ bool check_edition_files(const MAHJONG_CONSTS& consts, const std::string& start_
         return false;
     }
     return true;
+}
+
+bool check_editions_at_start()
+{
+    const MAHJONG_CONSTS& consts = get_consts();
+    return check_edition_files(consts, KEL::KC_PATHS::instance()->m_start_folder, *KEL::g_message_box);
 }

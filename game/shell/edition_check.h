@@ -17,3 +17,8 @@ constexpr int EDITION_STOP_EXIT_CODE = 1;
 // EDITION_STOP_EXIT_CODE. The program file is tested first, and only the
 // first missing file is reported.
 bool check_edition_files(const MAHJONG_CONSTS& consts, const std::string& start_folder, KEL::KC_MESSAGE_BOX& box);
+
+// The same at the game's init, on the constants block (built first, so the
+// check never runs inside its construction), the engine's start folder and
+// its message box.
+bool check_editions_at_start();

@@ -1,6 +1,7 @@
 #include "game/shell/exit_launcher.h"
 
 #include "engine/platform/process.h"
+#include "engine/resources/paths.h"
 #include "game/board/mahjong_consts.h"
 
 #include <unistd.h>
@@ -109,4 +110,12 @@ EXIT_LAUNCH_RESULT run_edition_program(const MAHJONG_CONSTS& consts, const std::
     if (file.empty() || access(file.c_str(), X_OK) != 0)
         return LAUNCH_REFUSED;
     return KEL::start_program(file) > 0 ? LAUNCH_STARTED : LAUNCH_REFUSED;
+}
+
+void run_exit_launcher()
+{
+    const MAHJONG_CONSTS& consts = get_consts();
+    const std::string& start_folder = KEL::KC_PATHS::instance()->m_start_folder;
+    open_edition_url(consts, start_folder);
+    run_edition_program(consts, start_folder);
 }

@@ -24,3 +24,7 @@ std::string read_shortcut_url(const std::string& path);
 // KEL::g_process_spawner and never through a shell.
 EXIT_LAUNCH_RESULT open_edition_url(const MAHJONG_CONSTS& consts, const std::string& start_folder);
 EXIT_LAUNCH_RESULT run_edition_program(const MAHJONG_CONSTS& consts, const std::string& start_folder);
+
+// The exit slot's launcher: the web link, then the program, from the
+// engine's start folder.
+void run_exit_launcher();
