@@ -51,6 +51,8 @@ public:
     // gives the pack number.
     void load_level_document(const pugi::xml_document& document, const std::string& name);
     // Writes the board in the level format, replacing the file safely. 1, or -1.
+    // With no editor panel the special count, suits and tasks are the board's
+    // own; no background is written and tilesDistance never is.
     int save_level(const std::string& path) const;
 
     // The deal. 1 when every dealt chip lies on a clearing order; -1 when none
@@ -87,7 +89,8 @@ public:
     KEL::KC_SPRITE* m_shade = nullptr;
     KEL::KC_SPRITE* m_overlay = nullptr;
     KEL::KC_SPRITE* m_face_atlas = nullptr;   // m_sprites' face atlas once a set is loaded
-    // The clearing order of the last deal, pairs in the order they can be taken.
+    // The clearing order of the last deal, pairs in the order they can be
+    // taken; its chips are the board's, so it holds only until one is deleted.
     DEAL_PLAN m_deal_plan;
 
 private:
