@@ -1,0 +1,109 @@
+#include "editor_fixture.h"
+
+#include "engine/kit/sprite.h"
+
+namespace {
+
+class EDITOR_PANEL_TEST : public EDITOR_INPUT_TEST {
+protected:
+    void SetUp() override
+    {
+        EDITOR_INPUT_TEST::SetUp();
+        m_panel = std::make_unique<EDITOR_PANEL>(m_art);
+    }
+    void click(const KEL::KC_BUTTON& button)
+    {
+        EDITOR_INPUT_TEST::click(button, [this] { m_panel->update(); });
+    }
+    // Focus a box with a press inside, then type the text into it.
+    void type_into(const KEL::KC_GUI_LINEBOX& box, const std::wstring& text)
+    {
+        const KEL::KC_POINT at{box.m_transform->m_position_x, box.m_transform->m_position_y};
+        mouse(at.m_x, at.m_y, 1);
+        m_panel->update();
+        mouse(at.m_x, at.m_y);
+        for (wchar_t c : text) {
+            m_input->m_last_key = c == L'.' ? 190 : static_cast<int>(c); // the full stop's own key
+            m_input->m_text[0] = c;
+            m_panel->update();
+        }
+        m_input->m_last_key = 0;
+        m_input->m_text[0] = 0;
+    }
+    std::unique_ptr<EDITOR_PANEL> m_panel;
+};
+
+TEST_F(EDITOR_PANEL_TEST, TaskKindsAreARadioGroup)
+{
+    type_into(m_panel->m_task1_box, L"1.15");
+    click(m_panel->m_task1_time);
+    EXPECT_EQ(m_panel->m_task1_time.m_state, KEL::KC_BUTTON_CHECKED);
+    click(m_panel->m_task1_moves);
+    EXPECT_EQ(m_panel->m_task1_moves.m_state, KEL::KC_BUTTON_CHECKED);
+    EXPECT_NE(m_panel->m_task1_time.m_state, KEL::KC_BUTTON_CHECKED);
+    EXPECT_NE(m_panel->m_task1_money.m_state, KEL::KC_BUTTON_CHECKED);
+    EXPECT_NE(m_panel->m_task2_time.m_state, KEL::KC_BUTTON_CHECKED); // the other task's group is its own
+
+    SUIT_FLAGS suits{};
+    int specials = 0;
+    bool has_specials = true;
+    EXTRA_TASK tasks[2];
+    m_panel->read_level(suits, specials, has_specials, tasks);
+    EXPECT_EQ(tasks[0].m_type, TASK_MOVES);
+    EXPECT_EQ(tasks[0].m_target, 1);
+    EXPECT_EQ(tasks[1].m_type, TASK_NONE);
+    EXPECT_FALSE(has_specials);
+}
+
+TEST_F(EDITOR_PANEL_TEST, PickerChoosesATypeAndCloses)
+{
+    EXPECT_EQ(m_panel->m_current_type, CHIP_TYPE_EDITOR);
+    click(m_panel->m_type_buttons[7]); // closed: the type buttons do not listen
+    EXPECT_EQ(m_panel->m_current_type, CHIP_TYPE_EDITOR);
+    click(m_panel->m_picker_button);
+    ASSERT_TRUE(m_panel->m_picker_open);
+    click(m_panel->m_type_buttons[7]);
+    EXPECT_EQ(m_panel->m_current_type, 7);
+    EXPECT_FALSE(m_panel->m_picker_open);
+}
+
+TEST_F(EDITOR_PANEL_TEST, TypeButtonsShowTheirCell)
+{
+    // Type t shows cell t + 1 of 9 x 5: type 8 is the first cell of the second row.
+    const KEL::KC_SPRITE& sprite = *m_panel->m_type_buttons[8].m_sprite;
+    EXPECT_FLOAT_EQ(sprite.m_vertices[0].m_u, 0.0f);
+    EXPECT_FLOAT_EQ(sprite.m_vertices[0].m_v, 0.2f);
+}
+
+TEST_F(EDITOR_PANEL_TEST, TextFocusFollowsPresses)
+{
+    EXPECT_FALSE(m_panel->has_text_focus());
+    type_into(m_panel->m_specs_box, L"4");
+    EXPECT_TRUE(m_panel->has_text_focus());
+    click(m_panel->m_save_button);
+    EXPECT_FALSE(m_panel->has_text_focus());
+}
+
+TEST_F(EDITOR_PANEL_TEST, ShowsALoadedLevelAndReadsItBack)
+{
+    SUIT_FLAGS suits{};
+    suits[SUIT_DOTS] = suits[SUIT_WINDS] = true;
+    const EXTRA_TASK shown[2] = {{TASK_TIME, 75}, {TASK_MONEY, 2200}};
+    m_panel->show_level(suits, 6, shown);
+    EXPECT_EQ(EDITOR_PANEL::text_of(m_panel->m_task1_box), "1.15");
+
+    SUIT_FLAGS read{};
+    int specials = 0;
+    bool has_specials = false;
+    EXTRA_TASK tasks[2];
+    m_panel->read_level(read, specials, has_specials, tasks);
+    EXPECT_EQ(read, suits);
+    EXPECT_TRUE(has_specials);
+    EXPECT_EQ(specials, 6);
+    for (int task = 0; task < 2; ++task) {
+        EXPECT_EQ(tasks[task].m_type, shown[task].m_type);
+        EXPECT_EQ(tasks[task].m_target, shown[task].m_target);
+    }
+}
+
+} // namespace
