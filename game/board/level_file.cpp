@@ -1,7 +1,6 @@
 // The level file: reading it into the board and writing the board back.
 #include "game/board/mahjong_board.h"
 
-#include "game/board/free_rule.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/core/callback.h"
@@ -11,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
