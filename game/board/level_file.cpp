@@ -97,8 +97,10 @@ void MAHJONG_BOARD::load_level(const std::string& name)
 {
     KEL::KC_RESOURCE_MANAGER* repository = KEL::g_resource_manager;
     pugi::xml_document* document = repository ? repository->get_xml_document(name.c_str()) : nullptr;
-    if (!document)
+    if (!document) {
+        report(name + ": no such level or not XML; the board is unchanged");
         return;
+    }
     load_level_document(*document, name);
     repository->release_xml_document(document);
 }

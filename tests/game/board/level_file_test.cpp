@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "engine/core/globals.h"
+#include "engine/resources/resource_manager.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,17 @@ TEST_F(LEVEL_FILE, BadLayersAndFacesAreRefused)
     }
     EXPECT_EQ(fixed, 1);
     EXPECT_NE(KEL::g_engine_message.find("pk1lv1.xml"), std::string::npos);
+}
+
+TEST_F(LEVEL_FILE, MissingLevelLeavesTheBoard)
+{
+    load_text(m_board, level_text({{1, 1, 0}, {3, 1, 0}}));
+    KEL::KC_RESOURCE_MANAGER* previous = KEL::g_resource_manager;
+    KEL::g_resource_manager = nullptr;
+    m_board.load_level("pk9lv99.xml");
+    KEL::g_resource_manager = previous;
+    EXPECT_EQ(m_board.m_chips.size(), 2u);
+    EXPECT_NE(KEL::g_engine_message.find("pk9lv99.xml"), std::string::npos);
 }
 
 TEST_F(LEVEL_FILE, SaveThenLoadRoundTrip)
