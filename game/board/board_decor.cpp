@@ -2,6 +2,7 @@
 // blocked-chip shade and the overlay that darkens the board.
 #include "game/board/mahjong_board.h"
 
+#include "game/board/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/kit/font.h"
@@ -31,12 +32,9 @@ void release_texture(KEL::KC_TEXTURE*& texture)
 
 KEL::KC_FONT* make_font(KEL::KC_TEXTURE* texture)
 {
-    pugi::xml_document* description =
-        KEL::g_resource_manager ? KEL::g_resource_manager->get_xml_document("default.fnt") : nullptr;
+    const TAKEN_DOCUMENT description("default.fnt");
     const pugi::xml_document empty;
-    auto* font = new KEL::KC_FONT((description ? *description : empty).child("font"), texture);
-    if (description)
-        KEL::g_resource_manager->release_xml_document(description);
+    auto* font = new KEL::KC_FONT((description.get() ? *description.get() : empty).child("font"), texture);
     font->m_letter_spacing = FONT_LETTER_SPACING;
     return font;
 }

@@ -1,5 +1,6 @@
 #include "game/board/chip_sprites.h"
 
+#include "game/board/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/kit/sprite.h"
@@ -67,12 +68,9 @@ void CHIP_SPRITES::delete_bases()
 KEL::KC_TEXTURE* CHIP_SPRITES::load(const std::string& set_name)
 {
     TILE_SET_INFO set;
-    if (KEL::g_resource_manager) {
-        if (pugi::xml_document* tiles = KEL::g_resource_manager->get_xml_document("tiles.xml")) {
-            read_tile_geometry(*tiles, set_name, set);
-            KEL::g_resource_manager->release_xml_document(tiles);
-        }
-    }
+    const TAKEN_DOCUMENT tiles("tiles.xml");
+    if (tiles.get())
+        read_tile_geometry(*tiles.get(), set_name, set);
     KEL::KC_TEXTURE* atlas = take_texture(set.m_pic);
     release(m_atlas);
     m_atlas = atlas;

@@ -1,12 +1,12 @@
 // The level file: reading it into the board and writing the board back.
 #include "game/board/mahjong_board.h"
 
+#include "game/board/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/core/callback.h"
 #include "engine/core/globals.h"
 #include "engine/resources/file_utils.h"
-#include "engine/resources/resource_manager.h"
 
 #include <pugixml.hpp>
 
@@ -95,14 +95,12 @@ std::string format_g(float value)
 
 void MAHJONG_BOARD::load_level(const std::string& name)
 {
-    KEL::KC_RESOURCE_MANAGER* repository = KEL::g_resource_manager;
-    pugi::xml_document* document = repository ? repository->get_xml_document(name.c_str()) : nullptr;
-    if (!document) {
+    const TAKEN_DOCUMENT document(name.c_str());
+    if (!document.get()) {
         report(name + ": no such level or not XML; the board is unchanged");
         return;
     }
-    load_level_document(*document, name);
-    repository->release_xml_document(document);
+    load_level_document(*document.get(), name);
 }
 
 void MAHJONG_BOARD::load_level_document(const pugi::xml_document& document, const std::string& name)

@@ -1,7 +1,7 @@
 #include "game/board/mahjong_consts.h"
+#include "game/board/taken_document.h"
 
 #include "engine/core/text_utils.h"
-#include "engine/resources/resource_manager.h"
 
 #include <pugixml.hpp>
 
@@ -30,26 +30,6 @@ void read_anchor(CONST_ANCHOR& anchor, const pugi::xml_node& node, const char* k
     anchor.hot_spot = static_cast<int>(std::strtol(value_of(node, key, "hot_spot"), nullptr, 10));
     read_point(anchor.back, value_of(node, key, "back"));
 }
-
-// Takes a document from the repository and gives it back when done.
-class TAKEN_DOCUMENT {
-public:
-    explicit TAKEN_DOCUMENT(const char* name)
-        : m_document(KEL::g_resource_manager ? KEL::g_resource_manager->get_xml_document(name) : nullptr)
-    {
-    }
-    ~TAKEN_DOCUMENT()
-    {
-        if (m_document)
-            KEL::g_resource_manager->release_xml_document(m_document);
-    }
-    TAKEN_DOCUMENT(const TAKEN_DOCUMENT&) = delete;
-    TAKEN_DOCUMENT& operator=(const TAKEN_DOCUMENT&) = delete;
-    const pugi::xml_document* get() const { return m_document; }
-
-private:
-    pugi::xml_document* m_document;
-};
 
 } // namespace
 
