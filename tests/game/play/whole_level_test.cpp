@@ -1,0 +1,84 @@
+#include "play_fixture.h"
+
+#include "game/board/board_pairs.h"
+#include "game/board/chip.h"
+#include "game/board/level_grade.h"
+
+
+namespace {
+
+// Finds a free matching pair the way a player would see it.
+bool next_pair(const std::vector<CHIP*>& chips, CHIP*& first, CHIP*& second)
+{
+    find_hint(chips, first, second);
+    return first && second;
+}
+
+TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
+{
+    start("pk1lv2.xml", 1, 2);
+    land();
+    const size_t chip_count = m_board->m_chips.size();
+    ASSERT_GT(m_play->m_available_pairs, 0);
+
+    // The test player hovers a free pair's first chip, clicks it, then
+    // clicks its partner, one update each; flights land in between.
+    int pairs = 0;
+    int won_at = -1;
+    int step = 0;
+    CHIP* first = nullptr;
+    CHIP* second = nullptr;
+    int answer = 0;
+    for (int frame = 0; frame < 20000 && answer != BOARD_EMPTY; ++frame) {
+        if (step == 0 && m_play->m_running && won_at < 0 && next_pair(m_board->m_chips, first, second))
+            step = 1;
+        switch (step) {
+        case 1: answer = update_at(*first, false); step = 2; break;
+        case 2:
+            answer = update_at(*first, true);
+            EXPECT_EQ(m_play->m_selected_chip, first);
+            step = 3;
+            break;
+        case 3:
+            answer = update_at(*second, true);
+            EXPECT_EQ(answer, BOARD_PAIR_REMOVED) << "pair " << pairs;
+            pairs += answer == BOARD_PAIR_REMOVED;
+            step = 0;
+            break;
+        default: answer = idle(); break;
+        }
+        if (answer == BOARD_LEVEL_WON) {
+            won_at = frame;
+            step = 0;
+            m_play->collapse_remaining();
+        }
+        ASSERT_NE(answer, BOARD_NO_MOVES) << "after " << pairs << " pairs";
+        ASSERT_NE(answer, BOARD_NO_MOVES_SHUFFLE_READY) << "after " << pairs << " pairs";
+    }
+    ASSERT_GE(won_at, 0);
+    EXPECT_TRUE(m_board->m_chips.empty());
+    EXPECT_EQ(idle(), BOARD_EMPTY);
+    EXPECT_GT(pairs, 0);
+    EXPECT_LE(static_cast<size_t>(pairs * 2), chip_count);
+    EXPECT_EQ(m_play->m_moves, pairs);
+    EXPECT_EQ(m_player->m_totaltilesremoved, pairs);
+
+    // Money: every pair scores at least its base, the chips left at the win
+    // their end bonus; the profile receives the level's money.
+    const int money = m_hud->get_money();
+    EXPECT_GE(money, pairs * m_play->m_balance.m_score_pair);
+    EXPECT_EQ(m_player->m_money, money);
+    EXPECT_EQ(m_player->m_totalscore, money);
+
+    const int grade = grade_level(m_board->m_tasks, m_play->m_elapsed, m_play->m_moves, money);
+    const int stars = m_player->m_level_stars[level_stars_index(1, 2)];
+    EXPECT_EQ(stars, grade);
+    EXPECT_GE(m_player->m_xp, static_cast<float>(grade));
+
+    // The win saved the profile.
+    MAHJONG_PLAYER reread(L"Tester", m_player_file);
+    EXPECT_EQ(reread.m_level_stars[level_stars_index(1, 2)], grade);
+    EXPECT_EQ(reread.m_money, money);
+}
+
+} // namespace
