@@ -28,9 +28,11 @@ int integer_draw(int n)
     return static_cast<int>((next_random_state(*g_random_state) & 0x7FFFFFFFu) % static_cast<uint32_t>(n));
 }
 
+// Plain decimal numbers in the C locale; anything else reads 0.
 float read_float(const char* text)
 {
-    return std::strtof(text, nullptr);
+    float value = 0.0f;
+    return parse_float(text, value) ? value : 0.0f;
 }
 
 // "x y" as a vector; fewer than two numbers give (0, 0).
@@ -188,7 +190,12 @@ void KC_PARTICLE_SYSTEM::update()
             p = next;
             continue;
         }
-        p->m_life -= dt / p->m_lifetime;
+        // Without a positive lifetime the particle ends now: dividing by it
+        // would leave a life that never runs out.
+        if (p->m_lifetime > 0.0f)
+            p->m_life -= dt / p->m_lifetime;
+        else
+            p->m_life = -1.0f;
         float color[4];
         for (int i = 0; i < 4; ++i) {
             if (p->m_life > 0.5f)

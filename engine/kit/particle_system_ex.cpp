@@ -1,10 +1,10 @@
 #include "engine/kit/particle_system_ex.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <pugixml.hpp>
 
 #include "engine/core/globals.h"
+#include "engine/core/text_utils.h"
 
 namespace KEL {
 
@@ -12,8 +12,11 @@ namespace {
 
 void read_child(const pugi::xml_node& element, const char* name, float& value)
 {
-    if (const pugi::xml_node child = element.child(name))
-        value = std::strtof(child.child_value(), nullptr);
+    const pugi::xml_node child = element.child(name);
+    if (!child)
+        return;
+    float read = 0.0f;
+    value = parse_float(child.child_value(), read) ? read : 0.0f;
 }
 
 } // namespace
@@ -37,7 +40,8 @@ void KC_PARTICLE_SYSTEM_EX::on_spawn(KC_PARTICLE* particle)
 void KC_PARTICLE_SYSTEM_EX::update_particle(KC_PARTICLE* particle)
 {
     const float dt = g_frame_delta.load();
-    particle->m_point.m_size += (m_end_size - m_start_size) * dt / particle->m_lifetime;
+    if (particle->m_lifetime > 0.0f)
+        particle->m_point.m_size += (m_end_size - m_start_size) * dt / particle->m_lifetime;
 
     float& vx = particle->m_velocity_x;
     float& vy = particle->m_velocity_y;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <set>
+#include <string>
 
 #include "engine/core/globals.h"
 #include "engine/core/text_utils.h"
@@ -176,6 +177,28 @@ TEST_F(ParticleTest, LifeColourAndRecycling)
     EXPECT_EQ(system->m_live_count, 0);
     EXPECT_EQ(system->m_live, nullptr);
     EXPECT_EQ(system->m_dead, nullptr);
+}
+
+// A lifetime that is no positive decimal number ends the particle at its
+// first update, even one without elapsed time, instead of keeping it forever.
+TEST_F(ParticleTest, UnusableLifetimeEndsTheParticleAtItsFirstUpdate)
+{
+    for (const char* lifetime : {"", "0", "-1", "nan", "inf"}) {
+        SCOPED_TRACE(lifetime);
+        auto system = emitter();
+        load(*system, (std::string("<particles texture=\"spark.png\"><lifetime>") + lifetime +
+                       "</lifetime></particles>").c_str());
+        system->m_spawn_period = 1000; // only the first spawn
+        system->m_spawn_timer = 1000;
+        system->spawn();
+        ASSERT_EQ(system->m_live_count, 1);
+        g_frame_delta = 0.0f;
+        system->update_and_purge();
+        EXPECT_TRUE(std::isfinite(system->m_live->m_point.m_size));
+        g_frame_delta = 0.5f;
+        system->update_and_purge();
+        EXPECT_EQ(system->m_live_count, 0);
+    }
 }
 
 TEST_F(ParticleTest, SpawnTimingAtMostOnePerUpdate)
