@@ -18,6 +18,9 @@ void PLAY_TEST::SetUp()
     KEL::g_app = &m_app;
     KEL::g_random_state = &m_random;
     KEL::g_frame_delta = 1.0f / 60.0f;
+    // The shell's drop-in and slide-out times of the shipped effects file.
+    g_show_level_time = 0.4f;
+    g_hide_level_time = 0.4f;
     m_render = std::make_unique<KEL::KC_RENDER>();
     ASSERT_EQ(m_render->init_with_device(0.1f, 0.0f, std::make_unique<KEL::KC_RECORDING_DEVICE>()), 1);
     m_input = std::make_unique<KEL::KC_INPUT>();
@@ -60,6 +63,9 @@ void PLAY_TEST::TearDown()
     KEL::g_random_state = nullptr;
     KEL::g_app = nullptr;
     KEL::g_frame_delta = 0.0f;
+    g_show_level_time = 0.0f;
+    g_hide_level_time = 0.0f;
+    g_drop_speedup = 0.0f;
 }
 
 void PLAY_TEST::start(const std::string& file, int pack, int level)
