@@ -8,6 +8,7 @@
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "engine/platform/input.h"
+#include "engine/services/analytics_registry.h"
 #include "game/board/chip.h"
 #include "game/board/ingame_hud.h"
 #include "game/board/level_grade.h"
@@ -134,8 +135,11 @@ void BOARD_PLAY::finish_level()
     play_sound(grade_sound(grade));
     // A file that cannot be written keeps the profile in memory; the next
     // save tries again.
-    if (player)
+    if (player) {
         player->save();
+        KEL::KCAnalyticsRegistry::instance()->log_event(
+            "NUMBER_OF_LEVELS", {{"number_of_levels", std::to_string(count_open_levels(*player))}});
+    }
 }
 
 void BOARD_PLAY::collapse_remaining()
