@@ -11,7 +11,9 @@ int g_desktop_height = 0;
 KC_LETTERBOX compute_letterbox(int game_width, int game_height, int desktop_width, int desktop_height)
 {
     KC_LETTERBOX box;
-    if ((game_width == desktop_width && game_height == desktop_height) || game_width <= 0 || game_height <= 0)
+    // An unmeasured desktop (0 x 0) would give a zero scale to divide by.
+    if ((game_width == desktop_width && game_height == desktop_height) || game_width <= 0 || game_height <= 0 ||
+        desktop_width <= 0 || desktop_height <= 0)
         return box;
     float desktop_w = static_cast<float>(desktop_width);
     float desktop_h = static_cast<float>(desktop_height);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace KEL;
 
@@ -22,6 +23,9 @@ TEST(Letterbox, ScaleOffsetsAndClipPerDesktop)
         {1920, 1080, 1.40625f, 240.0f, 0.0f, true, {240, 0, 1440, 1080}},
         {1280, 1024, 1.25f, 0.0f, 32.0f, true, {0, 32, 1280, 960}},
         {1024, 768, 1.0f, 0.0f, 0.0f, false, {0, 0, 0, 0}},
+        // A desktop SDL could not measure: no letterbox rather than a zero
+        // scale that mouse positions would be divided by.
+        {0, 0, 1.0f, 0.0f, 0.0f, false, {0, 0, 0, 0}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.desktop_width << "x" << c.desktop_height);
@@ -47,6 +51,26 @@ void expect_no_letterbox(const KC_WINDOW& window)
     window.to_game_pixels(700, 20, x, y);
     EXPECT_EQ(x, 700);
     EXPECT_EQ(y, 20);
+}
+
+struct MOUSE_CASE {
+    int x, y, game_x, game_y;
+};
+
+// Each window position goes through the real pump as a mouse move.
+void expect_mouse_mapping(const KC_INPUT& input, const std::vector<MOUSE_CASE>& cases)
+{
+    for (const MOUSE_CASE& c : cases) {
+        pump_messages();
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = c.x;
+        event.motion.y = c.y;
+        SDL_PushEvent(&event);
+        pump_messages();
+        EXPECT_EQ(input.m_mouse_x, c.game_x) << c.x << "," << c.y;
+        EXPECT_EQ(input.m_mouse_y, c.game_y) << c.x << "," << c.y;
+    }
 }
 
 class WindowTest : public ::testing::Test {
@@ -87,36 +111,36 @@ TEST_F(WindowTest, CreatesAnOffscreenWindowAndMeasuresTheDesktop)
 
 TEST_F(WindowTest, FullScreenMapsTheMouseBackIntoGamePixels)
 {
-    KC_WINDOW window;
-    ASSERT_EQ(window.create("letterbox"), 1) << SDL_GetError();
-    g_window = &window;
-    KC_INPUT input;
-    g_desktop_width = 1920;
-    g_desktop_height = 1080;
-    window.set_mode(1024, 768, true, true);
-    EXPECT_EQ(window.m_scale, 1.40625f);
-    EXPECT_EQ(window.m_offset_x, 240.0f);
-    EXPECT_TRUE(window.m_clipped);
+    struct DESKTOP {
+        int width, height;
+        float scale, offset_x, offset_y;
+        std::vector<MOUSE_CASE> mouse;
+    } desktops[] = {
+        {1920, 1080, 1.40625f, 240.0f, 0.0f,
+         {{960, 540, 512, 384}, {240, 0, 0, 0}, {1679, 1079, 1023, 767}, {100, 10, -99, 7}}},
+        {1280, 1024, 1.25f, 0.0f, 32.0f,
+         {{640, 512, 512, 384}, {0, 32, 0, 0}, {1279, 991, 1023, 767}, {10, 10, 8, -17}}},
+    };
+    for (const DESKTOP& d : desktops) {
+        SCOPED_TRACE(testing::Message() << d.width << "x" << d.height);
+        KC_WINDOW window;
+        ASSERT_EQ(window.create("letterbox"), 1) << SDL_GetError();
+        g_window = &window;
+        KC_INPUT input;
+        g_desktop_width = d.width;
+        g_desktop_height = d.height;
+        window.set_mode(1024, 768, true, true);
+        EXPECT_EQ(window.m_scale, d.scale);
+        EXPECT_EQ(window.m_offset_x, d.offset_x);
+        EXPECT_EQ(window.m_offset_y, d.offset_y);
+        EXPECT_TRUE(window.m_clipped);
+        expect_mouse_mapping(input, d.mouse);
 
-    struct CASE {
-        int x, y, game_x, game_y;
-    } cases[] = {{960, 540, 512, 384}, {240, 0, 0, 0}, {1679, 1079, 1023, 767}, {100, 10, -99, 7}};
-    for (const CASE& c : cases) {
-        pump_messages();
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = c.x;
-        event.motion.y = c.y;
-        SDL_PushEvent(&event);
-        pump_messages();
-        EXPECT_EQ(input.m_mouse_x, c.game_x) << c.x;
-        EXPECT_EQ(input.m_mouse_y, c.game_y) << c.y;
+        // Back to a window: no letterbox, client pixels are game pixels.
+        window.set_mode(1024, 768, false, true);
+        expect_no_letterbox(window);
+        SDL_DestroyWindow(window.m_handle);
     }
-
-    // Back to a window: no letterbox, client pixels are game pixels.
-    window.set_mode(1024, 768, false, true);
-    expect_no_letterbox(window);
-    SDL_DestroyWindow(window.m_handle);
 }
 
 TEST_F(WindowTest, FullScreenOfTheDesktopSizeNeedsNoLetterbox)

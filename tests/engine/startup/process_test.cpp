@@ -72,6 +72,13 @@ TEST_F(Process, AWindowThatCannotBeMadeStopsTheStartWithAMessageAndFailure)
                 ::testing::ExitedWithCode(EXIT_FAILURE), "Error: The game window could not be created");
 }
 
+TEST_F(Process, AGraphicsDeviceThatCannotBeMadeStopsTheStartWithAMessageAndFailure)
+{
+    // Mesa capped below 3.3: the window is made, its OpenGL 3.3 core context is not.
+    EXPECT_EXIT((enter_fresh_folder(), setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1), run_process()),
+                ::testing::ExitedWithCode(EXIT_FAILURE), "Error: The graphics device could not be started");
+}
+
 TEST_F(Process, TheDefaultCloseHandlerEndsTheProcessAsANormalEnd)
 {
     EXPECT_EXIT(default_close_handler(0), ::testing::ExitedWithCode(0), "");
