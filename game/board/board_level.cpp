@@ -70,6 +70,11 @@ void BOARD_PLAY::start_level(int pack, int level)
     if (m_board.m_shade)
         m_board.m_shade->set_color(0x00FFFFFFu);
 
+    // The chips of an earlier level are gone; so is every reference to them.
+    clear_bots();
+    m_hovered_chip = nullptr;
+    m_selected_chip = nullptr;
+    m_drop_ref = nullptr;
     m_board.deal(false);
     for (CHIP* chip : m_board.m_chips)
         m_board.update_chip_free(chip, m_board.m_chips);
@@ -185,10 +190,8 @@ void BOARD_PLAY::clear_bots()
     m_bots.clear();
 }
 
-void BOARD_PLAY::delete_chip(CHIP* chip)
+void BOARD_PLAY::forget_chip(const CHIP* chip)
 {
-    std::vector<CHIP*>& chips = m_board.m_chips;
-    chips.erase(std::remove(chips.begin(), chips.end(), chip), chips.end());
     if (m_hovered_chip == chip)
         m_hovered_chip = nullptr;
     if (m_selected_chip == chip)
@@ -205,7 +208,33 @@ void BOARD_PLAY::delete_chip(CHIP* chip)
     }
     if (m_drop_ref == chip)
         m_drop_ref = first_open_chip_of_layer(m_drop_layer);
+}
+
+void BOARD_PLAY::delete_chip(CHIP* chip)
+{
+    std::vector<CHIP*>& chips = m_board.m_chips;
+    chips.erase(std::remove(chips.begin(), chips.end(), chip), chips.end());
+    forget_chip(chip);
     delete chip;
+}
+
+void BOARD_PLAY::forget_missing_chips()
+{
+    const std::vector<CHIP*>& chips = m_board.m_chips;
+    auto missing = [&chips](const CHIP* chip) {
+        return chip && std::find(chips.begin(), chips.end(), chip) == chips.end();
+    };
+    std::vector<const CHIP*> gone;
+    for (const CHIP* chip : {m_hovered_chip, m_selected_chip, m_hint_first, m_hint_second, m_drop_ref}) {
+        if (missing(chip))
+            gone.push_back(chip);
+    }
+    for (const BOARD_BOT& bot : m_bots) {
+        if (missing(bot.m_chip))
+            gone.push_back(bot.m_chip);
+    }
+    for (const CHIP* chip : gone)
+        forget_chip(chip);
 }
 
 int BOARD_PLAY::handle_debug_keys()

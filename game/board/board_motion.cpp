@@ -115,6 +115,7 @@ bool BOARD_PLAY::update_slide()
         if (!m_board.m_chips.empty())
             lift_chips();
         m_board.deal(true);
+        forget_missing_chips();
         m_board.update_free_flags();
         count_available_pairs();
         m_drop_layer = 0;

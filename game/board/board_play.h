@@ -85,6 +85,9 @@ public:
     void delete_chip(CHIP* chip);
     // Drops every bot; a level load does this before it replaces the chips.
     void clear_bots();
+    // After a deal, which may have dropped a lone chip: every reference to a
+    // chip no longer on the board is cleared and its bots dropped.
+    void forget_missing_chips();
     void start_removal(CHIP& chip);
 
     void start_drop_in();
@@ -146,6 +149,7 @@ private:
     void set_multiplier_bar();
     CHIP* first_open_chip_of_layer(int layer) const;
     void lift_chips();
+    void forget_chip(const CHIP* chip);
     static float screen_height();
     void draw_standing_chip(CHIP& chip);
     void draw_popup(const CHIP& chip, KEL::KC_FONT& font, KEL::KC_SPRITE* popup);

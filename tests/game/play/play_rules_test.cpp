@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -213,6 +214,43 @@ TEST_F(PLAY_RULES, DeletingAChipClearsEveryReferenceToIt)
     EXPECT_EQ(m_board->m_chips.size(), SPREAD.size() - 1);
     // The frames after go on without touching it.
     for (int frame = 0; frame < 5; ++frame)
+        idle();
+}
+
+TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
+{
+    lay_out({{3, 5, 0, 1}, {9, 5, 0, 2}, {15, 5, 0, 3}, {21, 5, 0, 4}, {27, 5, 0, 5}, {33, 5, 0, 6}});
+    m_play->m_available_pairs = 100;
+    // A single chip taken away leaves an odd board.
+    m_play->m_single_removal = true;
+    update_at(*m_chips[5], false);
+    update_at(*m_chips[5], true);
+    for (int frame = 0; frame < 200 && m_board->m_chips.size() == 6; ++frame)
+        idle();
+    ASSERT_EQ(m_board->m_chips.size(), 5u);
+
+    const std::vector<CHIP*> standing = m_board->m_chips;
+    update_at(*standing[0], false);
+    m_play->m_selected_chip = standing[4];
+    m_play->m_hint_first = standing[1];
+    m_play->m_hint_second = standing[2];
+    m_play->shake_chip(standing[3]);
+    ASSERT_TRUE(m_play->use_shuffle());
+    for (int frame = 0; frame < 2000 && !m_play->update_slide(); ++frame) {
+    }
+    ASSERT_EQ(m_board->m_chips.size(), 4u);
+    auto on_board = [this](const CHIP* chip) {
+        return !chip || std::find(m_board->m_chips.begin(), m_board->m_chips.end(), chip) != m_board->m_chips.end();
+    };
+    EXPECT_TRUE(on_board(m_play->m_hovered_chip));
+    EXPECT_TRUE(on_board(m_play->m_selected_chip));
+    EXPECT_TRUE(on_board(m_play->m_hint_first));
+    EXPECT_TRUE(on_board(m_play->m_hint_second));
+    EXPECT_TRUE(on_board(m_play->m_drop_ref));
+    for (const BOARD_BOT& bot : m_play->m_bots)
+        EXPECT_TRUE(on_board(bot.m_chip));
+    land();
+    for (int frame = 0; frame < 30; ++frame)
         idle();
 }
 
