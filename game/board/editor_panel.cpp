@@ -223,13 +223,12 @@ void EDITOR_PANEL::update_picker()
     }
 }
 
-void EDITOR_PANEL::read_level(SUIT_FLAGS& suits, int& specials, bool& has_specials, EXTRA_TASK tasks[2]) const
+void EDITOR_PANEL::read_level(SUIT_FLAGS& suits, int& specials, EXTRA_TASK tasks[2]) const
 {
     for (int suit = 0; suit < SUIT_COUNT; ++suit)
         suits[suit] = is_checked(m_suit_boxes[suit]);
     const std::string specs = text_of(m_specs_box);
-    has_specials = !specs.empty();
-    if (has_specials)
+    if (!specs.empty())
         specials = static_cast<int>(std::strtol(specs.c_str(), nullptr, 10));
     const KEL::KC_TOGGLE_BUTTON* const task1_kinds[3] = {&m_task1_time, &m_task1_money, &m_task1_moves};
     const KEL::KC_TOGGLE_BUTTON* const task2_kinds[3] = {&m_task2_time, &m_task2_money, &m_task2_moves};

@@ -48,8 +48,9 @@ public:
 
     // The text of a box as UTF-8.
     static std::string text_of(const KEL::KC_GUI_LINEBOX& box);
-    // The level's suits, special count and tasks as the panel shows them.
-    void read_level(SUIT_FLAGS& suits, int& specials, bool& has_specials, EXTRA_TASK tasks[2]) const;
+    // The level's suits, special count and tasks as the panel shows them; an
+    // empty special count box leaves `specials` as it is.
+    void read_level(SUIT_FLAGS& suits, int& specials, EXTRA_TASK tasks[2]) const;
     // Shows a loaded level's suits, special count and tasks.
     void show_level(const SUIT_FLAGS& suits, int specials, const EXTRA_TASK tasks[2]);
 

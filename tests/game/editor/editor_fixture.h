@@ -42,16 +42,33 @@ protected:
         m_input->m_keys[KEL::KC_MOUSE_LEFT] = static_cast<uint8_t>(left);
         m_input->m_keys[KEL::KC_MOUSE_RIGHT] = static_cast<uint8_t>(right);
     }
-    // Hover, press and release over a button, one `step` per frame, then the mouse leaves.
-    void click(const KEL::KC_BUTTON& button, const std::function<void()>& step)
+    // Hover, press and release over a button, one m_step per frame, then the mouse leaves.
+    void click(const KEL::KC_BUTTON& button)
     {
         const KEL::KC_POINT at = button.get_position();
         for (int counter : {0, 1, 255}) {
             mouse(at.m_x, at.m_y, counter);
-            step();
+            m_step();
         }
         mouse(0, 0);
-        step();
+        m_step();
+    }
+    // Focus a box with a press inside, then type the text into it.
+    void type_into(const KEL::KC_GUI_LINEBOX& box, const std::wstring& text)
+    {
+        const float x = box.m_transform->m_position_x;
+        const float y = box.m_transform->m_position_y;
+        mouse(x, y, 1);
+        m_step();
+        mouse(x, y);
+        for (wchar_t c : text) {
+            m_input->m_last_key = c == L'.' ? 190 : static_cast<int>(c); // the full stop's own key
+            m_input->m_text[0] = c;
+            m_step();
+        }
+        m_input->m_last_key = 0;
+        m_input->m_text[0] = 0;
+        mouse(0, 0);
     }
     // A key released in this frame.
     void release_key(int code) { m_input->m_keys[code] = KEL::KC_KEY_RELEASED; }
@@ -63,4 +80,5 @@ protected:
     KEL::KC_TEXTURE m_frame = make_texture(44, 34);
     KEL::KC_TEXTURE m_box = make_texture(108, 40);
     EDITOR_PANEL_ART m_art;
+    std::function<void()> m_step; // one update of what the test drives
 };

@@ -10,25 +10,7 @@ protected:
     {
         EDITOR_INPUT_TEST::SetUp();
         m_panel = std::make_unique<EDITOR_PANEL>(m_art);
-    }
-    void click(const KEL::KC_BUTTON& button)
-    {
-        EDITOR_INPUT_TEST::click(button, [this] { m_panel->update(); });
-    }
-    // Focus a box with a press inside, then type the text into it.
-    void type_into(const KEL::KC_GUI_LINEBOX& box, const std::wstring& text)
-    {
-        const KEL::KC_POINT at{box.m_transform->m_position_x, box.m_transform->m_position_y};
-        mouse(at.m_x, at.m_y, 1);
-        m_panel->update();
-        mouse(at.m_x, at.m_y);
-        for (wchar_t c : text) {
-            m_input->m_last_key = c == L'.' ? 190 : static_cast<int>(c); // the full stop's own key
-            m_input->m_text[0] = c;
-            m_panel->update();
-        }
-        m_input->m_last_key = 0;
-        m_input->m_text[0] = 0;
+        m_step = [this] { m_panel->update(); };
     }
     std::unique_ptr<EDITOR_PANEL> m_panel;
 };
@@ -45,14 +27,13 @@ TEST_F(EDITOR_PANEL_TEST, TaskKindsAreARadioGroup)
     EXPECT_NE(m_panel->m_task2_time.m_state, KEL::KC_BUTTON_CHECKED); // the other task's group is its own
 
     SUIT_FLAGS suits{};
-    int specials = 0;
-    bool has_specials = true;
+    int specials = 3;
     EXTRA_TASK tasks[2];
-    m_panel->read_level(suits, specials, has_specials, tasks);
+    m_panel->read_level(suits, specials, tasks);
     EXPECT_EQ(tasks[0].m_type, TASK_MOVES);
     EXPECT_EQ(tasks[0].m_target, 1);
     EXPECT_EQ(tasks[1].m_type, TASK_NONE);
-    EXPECT_FALSE(has_specials);
+    EXPECT_EQ(specials, 3); // no count typed: the level's own stays
 }
 
 TEST_F(EDITOR_PANEL_TEST, PickerChoosesATypeAndCloses)
@@ -94,11 +75,9 @@ TEST_F(EDITOR_PANEL_TEST, ShowsALoadedLevelAndReadsItBack)
 
     SUIT_FLAGS read{};
     int specials = 0;
-    bool has_specials = false;
     EXTRA_TASK tasks[2];
-    m_panel->read_level(read, specials, has_specials, tasks);
+    m_panel->read_level(read, specials, tasks);
     EXPECT_EQ(read, suits);
-    EXPECT_TRUE(has_specials);
     EXPECT_EQ(specials, 6);
     for (int task = 0; task < 2; ++task) {
         EXPECT_EQ(tasks[task].m_type, shown[task].m_type);
