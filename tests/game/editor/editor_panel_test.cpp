@@ -1,6 +1,8 @@
 #include "editor_fixture.h"
 
 #include "engine/kit/sprite.h"
+#include "engine/render/recording_device.h"
+#include "engine/render/render.h"
 
 namespace {
 
@@ -83,6 +85,27 @@ TEST_F(EDITOR_PANEL_TEST, ShowsALoadedLevelAndReadsItBack)
         EXPECT_EQ(tasks[task].m_type, shown[task].m_type);
         EXPECT_EQ(tasks[task].m_target, shown[task].m_target);
     }
+}
+
+TEST_F(EDITOR_PANEL_TEST, DrawsThePickerOnlyWhileOpen)
+{
+    auto device = std::make_unique<KEL::KC_RECORDING_DEVICE>();
+    KEL::KC_RECORDING_DEVICE* recording = device.get();
+    KEL::KC_RENDER render;
+    ASSERT_EQ(render.init_with_device(0.1f, 0.0f, std::move(device)), 1);
+    const auto drawn_vertices = [&] {
+        m_panel->draw();
+        render.flush();
+        size_t count = 0;
+        for (const auto& draw : recording->m_draws)
+            count += draw.m_vertices.size();
+        recording->m_draws.clear();
+        return count;
+    };
+    const size_t closed = drawn_vertices();
+    EXPECT_GT(closed, 0u);
+    m_panel->m_picker_open = true;
+    EXPECT_EQ(drawn_vertices(), closed + EDITOR_TYPE_COUNT * 4u);
 }
 
 } // namespace
