@@ -13,20 +13,8 @@
 
 #include <algorithm>
 
-namespace {
-
-KEL::KC_SPRITE* base_of(const CHIP_SPRITES& sprites, const CHIP& chip)
-{
-    if (chip.m_is_bonus)
-        return sprites.m_base_bonus;
-    return chip.m_is_special ? sprites.m_base_special : sprites.m_base_normal;
-}
-
-} // namespace
-
 void BOARD_PLAY::draw_standing_chip(CHIP& chip)
 {
-    const CHIP_SPRITES& sprites = m_board.m_sprites;
     const bool xray = m_xray.is_visible();
     const bool highlight = (&chip == m_hovered_chip || &chip == m_selected_chip) && !xray;
     uint32_t face_color = 0xFFFFFFFFu;
@@ -37,7 +25,7 @@ void BOARD_PLAY::draw_standing_chip(CHIP& chip)
             face_color = (static_cast<uint32_t>(m_xray.m_alpha) << 24) | 0x00FFFFFFu;
     }
     set_first_sprite_color(chip.m_face, face_color);
-    KEL::KC_SPRITE* base = base_of(sprites, chip);
+    KEL::KC_SPRITE* base = base_of(chip);
     if (face_color != 0xFFFFFFFFu)
         set_first_sprite_color(base, face_color);
     const bool moving = m_dropping || m_slide_tween.m_active;
@@ -80,8 +68,9 @@ void BOARD_PLAY::draw(KEL::KC_FONT* font, KEL::KC_SPRITE* popup)
     for (CHIP* chip : chips) {
         if (!chip->m_removed)
             continue;
+        chip->draw_trail();
         set_first_sprite_color(chip->m_face, 0xFFFFFFFFu);
-        chip->draw(base_of(m_board.m_sprites, *chip), false, nullptr);
+        chip->draw(base_of(*chip), false, nullptr);
         if (chip->m_points != 0 && font)
             draw_popup(*chip, *font, popup);
     }

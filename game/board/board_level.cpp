@@ -25,11 +25,10 @@
 
 namespace {
 
-int collapse_chip_callback(intptr_t chip)
+int collapse_chip_callback(intptr_t target)
 {
-    CHIP* target = reinterpret_cast<CHIP*>(chip);
-    target->m_removed = true;
-    target->m_flight_time = 0.0f;
+    const COLLAPSE_TARGET* collapse = reinterpret_cast<const COLLAPSE_TARGET*>(target);
+    collapse->m_play->start_removal(*collapse->m_chip);
     return 1;
 }
 
@@ -51,9 +50,19 @@ void BOARD_PLAY::load_fx_params()
 
 void BOARD_PLAY::start_removal(CHIP& chip)
 {
-    chip.m_removed = true;
-    chip.m_flight_time = 0.0f;
-    chip.m_points_time = 0.0f;
+    const MAHJONG_CONSTS& consts = get_consts();
+    const float points = consts.chip_trail_length;
+    const unsigned int most = points > 0.0f && points < 4096.0f ? static_cast<unsigned int>(points) : 0u;
+    chip.start_removal(base_of(chip), consts.remove_chip_bezier_durration, consts.chip_trail_frequency, most,
+                       consts.blend_multiply);
+}
+
+KEL::KC_SPRITE* BOARD_PLAY::base_of(const CHIP& chip) const
+{
+    const CHIP_SPRITES& sprites = m_board.m_sprites;
+    if (chip.m_is_bonus)
+        return sprites.m_base_bonus;
+    return chip.m_is_special ? sprites.m_base_special : sprites.m_base_normal;
 }
 
 void BOARD_PLAY::start_level(int pack, int level)
@@ -160,8 +169,9 @@ void BOARD_PLAY::collapse_remaining()
         chip->m_points_text = std::to_string(m_balance.m_score_end_level);
         chip->m_points_time = 0.0f;
         BOARD_BOT bot;
+        bot.m_target = std::make_unique<COLLAPSE_TARGET>(COLLAPSE_TARGET{this, chip});
         bot.m_slot = std::make_unique<KEL::KC_CALLBACK>();
-        bot.m_slot->m_user_data = reinterpret_cast<intptr_t>(chip);
+        bot.m_slot->m_user_data = reinterpret_cast<intptr_t>(bot.m_target.get());
         bot.m_slot->m_function = collapse_chip_callback;
         bot.m_bot = KEL::KC_BOT_SLEEP::create(nullptr, bot.m_slot.get(), static_cast<float>(i) * step + 0.1f, 0.0f);
         bot.m_chip = chip;

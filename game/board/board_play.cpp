@@ -118,6 +118,7 @@ int BOARD_PLAY::update_flights()
             m_fx.m_flight.evaluate(chip->m_home_x, chip->m_home_y, chip->m_flight_time, chip->m_removed);
         chip->m_x = at.x;
         chip->m_y = at.y;
+        chip->update_trail(delta);
         if (chip->m_removed) {
             ++i;
             continue;

@@ -37,12 +37,21 @@ extern bool g_rewarded_ad_ready;
 // While set every update answers 0 at once.
 extern bool g_board_frozen;
 
+class BOARD_PLAY;
+
+// Whom a collapse bot's end slot sends on its flight.
+struct COLLAPSE_TARGET {
+    BOARD_PLAY* m_play = nullptr;
+    CHIP* m_chip = nullptr;
+};
+
 // A bot of the board with the chip it works on, so that deleting the chip
 // can drop it, and the end slot it calls.
 struct BOARD_BOT {
     KEL::KC_BASE* m_bot = nullptr;
     CHIP* m_chip = nullptr;
     std::unique_ptr<KEL::KC_CALLBACK> m_slot;
+    std::unique_ptr<COLLAPSE_TARGET> m_target;
 };
 
 // The play of a level on a board: hovering, picking and pairing chips,
@@ -88,7 +97,10 @@ public:
     // After a deal, which may have dropped a lone chip: every reference to a
     // chip no longer on the board is cleared and its bots dropped.
     void forget_missing_chips();
+    // The chip's flight with its trail.
     void start_removal(CHIP& chip);
+    // The base picture of the chip's kind.
+    KEL::KC_SPRITE* base_of(const CHIP& chip) const;
 
     void start_drop_in();
     void update_drop_in();

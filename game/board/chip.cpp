@@ -26,7 +26,7 @@ CHIP::CHIP(KEL::KC_SPRITE* face, float x, float y, int layer, bool is_bonus, boo
 
 bool CHIP::same_place(const CHIP& other) const
 {
-    return m_x == other.m_x && m_y == other.m_y && m_layer == other.m_layer;
+    return m_home_x == other.m_home_x && m_home_y == other.m_home_y && m_layer == other.m_layer;
 }
 
 bool CHIP::matches(const CHIP& other) const
@@ -95,11 +95,7 @@ void CHIP::draw(KEL::KC_SPRITE* base, bool highlight, KEL::KC_SPRITE* overlay)
     if (base)
         base->draw_at(base_x, base_y, 0.0f, 1.0f);
     if (m_face) {
-        constexpr float CELL_U = 1.0f / 9.0f;
-        constexpr float CELL_V = 1.0f / 6.0f;
-        const float u = static_cast<float>(m_type % 9) * CELL_U;
-        const float v = static_cast<float>(m_type / 9) * CELL_V;
-        m_face->set_uv(u, v, u + CELL_U, v + CELL_V);
+        select_face();
         m_face->draw_at(base_x + static_cast<float>(g_layer_offset_x), base_y - static_cast<float>(g_layer_offset_y),
                         0.0f, 1.0f);
     }
@@ -112,4 +108,40 @@ void CHIP::draw(KEL::KC_SPRITE* base, bool highlight, KEL::KC_SPRITE* overlay)
     }
     if (overlay)
         overlay->draw_at(base_x, base_y, 0.0f, 1.0f);
+}
+
+void CHIP::select_face()
+{
+    constexpr float CELL_U = 1.0f / 9.0f;
+    constexpr float CELL_V = 1.0f / 6.0f;
+    const float u = static_cast<float>(m_type % 9) * CELL_U;
+    const float v = static_cast<float>(m_type / 9) * CELL_V;
+    m_face->set_uv(u, v, u + CELL_U, v + CELL_V);
+}
+
+void CHIP::start_removal(KEL::KC_SPRITE* base, float trail_length, float trail_interval, unsigned int trail_points,
+                         bool additive_trail)
+{
+    m_removed = true;
+    m_flight_time = 0.0f;
+    m_points_time = 0.0f;
+    m_trail.start(trail_length, trail_interval, trail_points, additive_trail);
+    if (base)
+        m_trail.m_sprites.push_back({base, 0.0f, 0.0f});
+    if (m_face)
+        m_trail.m_sprites.push_back(
+            {m_face, static_cast<float>(g_layer_offset_x), -static_cast<float>(g_layer_offset_y)});
+}
+
+void CHIP::update_trail(float delta)
+{
+    m_trail.update(delta, {m_x + static_cast<float>(m_layer * g_layer_offset_x),
+                           m_y - static_cast<float>(m_layer * g_layer_offset_y)});
+}
+
+void CHIP::draw_trail()
+{
+    if (m_face)
+        select_face();
+    m_trail.draw();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/board/chip_trail.h"
+
 namespace KEL {
 class KC_SPRITE;
 }
@@ -62,6 +64,8 @@ public:
     // Same place on the same layer never pairs; equal faces, two flowers or
     // two seasons do (two untyped chips too).
     bool matches(const CHIP& other) const;
+    // Compared at the resting places, so chips on their way in or out (a
+    // drop-in, a slide) are judged where they belong.
     bool same_place(const CHIP& other) const;
 
     // The base rectangle of the chip's layer, edges included.
@@ -72,6 +76,13 @@ public:
     // shifted up the stack by the chip's layer. The first base drawn stays
     // the chip's own.
     void draw(KEL::KC_SPRITE* base, bool highlight, KEL::KC_SPRITE* overlay);
+    // The removal flight begins: the trail follows it with the chip's base
+    // and face.
+    void start_removal(KEL::KC_SPRITE* base, float trail_length, float trail_interval, unsigned int trail_points,
+                       bool additive_trail);
+    // Samples the trail where the chip is drawn now.
+    void update_trail(float delta);
+    void draw_trail();
 
     KEL::KC_SPRITE* m_face = nullptr;
     KEL::KC_SPRITE* m_base = nullptr;
@@ -92,6 +103,11 @@ public:
     int m_points = 0;
     std::string m_points_text;
     float m_points_time = 0.0f;
+    CHIP_TRAIL m_trail;
     bool m_free = true;
     bool m_fixed = false;
+
+private:
+    // The shared face sprite shows this chip's face.
+    void select_face();
 };

@@ -54,10 +54,15 @@ TEST_F(PAIRS, BlockedRemovedAndSamePlaceChipsDoNotCount)
     flying->m_removed = true;
     EXPECT_EQ(count_available_pairs(m_chips), 0);
 
+    // Places are judged at home, wherever a drop-in has the chips now.
     CHIP* twin = add(8);
     CHIP* stacked = add(8);
-    stacked->m_x = twin->m_x;
+    stacked->m_home_x = twin->m_home_x;
     EXPECT_EQ(count_available_pairs(m_chips), 0);
+    stacked->m_home_x = twin->m_home_x + 48.0f;
+    stacked->m_x = twin->m_x;
+    stacked->m_y = twin->m_y;
+    EXPECT_EQ(count_available_pairs(m_chips), 1);
     EXPECT_EQ(count_available_pairs({}), 0);
 }
 
