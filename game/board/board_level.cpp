@@ -80,10 +80,7 @@ void BOARD_PLAY::start_level(int pack, int level)
         m_board.m_shade->set_color(0x00FFFFFFu);
 
     // The chips of an earlier level are gone; so is every reference to them.
-    clear_bots();
-    m_hovered_chip = nullptr;
-    m_selected_chip = nullptr;
-    m_drop_ref = nullptr;
+    forget_all_chips();
     m_board.deal(false);
     for (CHIP* chip : m_board.m_chips)
         m_board.update_chip_free(chip, m_board.m_chips);
@@ -117,6 +114,15 @@ void BOARD_PLAY::start_level(int pack, int level)
     update_shuffle_ready();
     count_specials_left();
     load_balance();
+}
+
+void BOARD_PLAY::restart_level(const std::string& level_file)
+{
+    // The load replaces every chip: nothing may point at the old ones.
+    forget_all_chips();
+    m_board.load_level(level_file);
+    m_board.m_editor_mode = true;
+    start_level(m_board.m_pack, m_board.m_level);
 }
 
 void BOARD_PLAY::count_specials_left()
@@ -226,6 +232,15 @@ void BOARD_PLAY::delete_chip(CHIP* chip)
     chips.erase(std::remove(chips.begin(), chips.end(), chip), chips.end());
     forget_chip(chip);
     delete chip;
+}
+
+void BOARD_PLAY::forget_all_chips()
+{
+    clear_bots();
+    m_hovered_chip = nullptr;
+    m_selected_chip = nullptr;
+    m_drop_ref = nullptr;
+    clear_hint();
 }
 
 void BOARD_PLAY::forget_missing_chips()

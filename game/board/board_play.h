@@ -70,6 +70,9 @@ public:
     void update_clock();
     // Starts the loaded level; pack 0 keeps the board's pack, level 0 means 1.
     void start_level(int pack, int level);
+    // Loads the named level again (the reader sets the pack from the name)
+    // and starts it at the board's pack and level.
+    void restart_level(const std::string& level_file);
     void load_balance();
     void load_fx_params();
 
@@ -162,6 +165,7 @@ private:
     CHIP* first_open_chip_of_layer(int layer) const;
     void lift_chips();
     void forget_chip(const CHIP* chip);
+    void forget_all_chips();
     static float screen_height();
     void draw_standing_chip(CHIP& chip);
     void draw_popup(const CHIP& chip, KEL::KC_FONT& font, KEL::KC_SPRITE* popup);

@@ -86,6 +86,26 @@ TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
     consts.is_cheats_on = cheats;
 }
 
+TEST_F(PLAY_TIMING, RestartLoadsTheLevelAgainWithoutOldReferences)
+{
+    CHIP* old = m_board->m_chips.front();
+    m_play->shake_chip(old);
+    m_play->m_selected_chip = old;
+    m_play->m_moves = 4;
+    m_play->restart_level("pk1lv2.xml");
+    EXPECT_TRUE(m_play->m_bots.empty());
+    EXPECT_EQ(m_play->m_selected_chip, nullptr);
+    EXPECT_EQ(m_play->m_moves, 0);
+    EXPECT_TRUE(m_play->m_running);
+    EXPECT_FALSE(m_board->m_editor_mode);
+    EXPECT_EQ(m_board->m_pack, 1);
+    EXPECT_EQ(m_board->m_level, 2);
+    land();
+    m_play->m_available_pairs = 100;
+    for (int frame = 0; frame < 10; ++frame)
+        idle();
+}
+
 TEST_F(PLAY_TIMING, ClickDuringTheDropInShortensTheLaterLayers)
 {
     m_board->load_level("pk1lv2.xml");
