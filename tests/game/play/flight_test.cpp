@@ -3,6 +3,10 @@
 
 #include "engine/core/globals.h"
 #include "engine/kit/sprite.h"
+#include "engine/render/recording_device.h"
+#include "engine/render/render.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,45 @@ TEST(ChipTrail, WithoutSpritesNothingIsSampled)
     trail.update(0.1f, {});
     trail.update(0.1f, {});
     EXPECT_TRUE(trail.m_points.empty());
+}
+
+// Each copy is fainter and smaller than the one before; with room for one
+// point the only copy is fully transparent.
+TEST(ChipTrail, DrawsOlderPointsFainterAndSmaller)
+{
+    auto owned = std::make_unique<KEL::KC_RECORDING_DEVICE>();
+    KEL::KC_RECORDING_DEVICE* device = owned.get();
+    KEL::KC_RENDER render;
+    ASSERT_EQ(render.init_with_device(0.1f, 0.0f, std::move(owned)), 1);
+    KEL::KC_TEXTURE* texture = render.create_default_texture();
+    KEL::KC_SPRITE sprite(texture);
+    sprite.set_quad_size(48.0f, 62.0f);
+
+    struct CASE {
+        unsigned int max_points;
+        size_t points;
+        uint32_t first_alpha;
+    };
+    for (const CASE& c : {CASE{1, 1, 0u}, CASE{4, 3, 191u}}) {
+        CHIP_TRAIL trail;
+        trail.start(1.0f, 0.0f, c.max_points, false);
+        trail.m_sprites.push_back({&sprite, 0.0f, 0.0f});
+        for (size_t i = 0; i < c.points; ++i)
+            trail.m_points.push_back({10.0f * static_cast<float>(i), 0.0f});
+        device->m_draws.clear();
+        trail.draw();
+        render.flush();
+        std::vector<KEL::KC_VERTEX> vertices;
+        for (const auto& draw : device->m_draws)
+            vertices.insert(vertices.end(), draw.m_vertices.begin(), draw.m_vertices.end());
+        ASSERT_EQ(vertices.size(), 4 * c.points) << c.max_points;
+        EXPECT_EQ(vertices[0].m_color >> 24, c.first_alpha) << c.max_points;
+        for (size_t i = 4; i < vertices.size(); i += 4) {
+            EXPECT_LT(vertices[i].m_color >> 24, vertices[i - 4].m_color >> 24);
+            EXPECT_LT(vertices[i + 2].m_x - vertices[i].m_x, vertices[i - 2].m_x - vertices[i - 4].m_x);
+        }
+        EXPECT_EQ(sprite.m_vertices[0].m_color, 0xFFFFFFFFu);
+    }
 }
 
 } // namespace
