@@ -165,6 +165,8 @@ int MAHJONG_BOARD::save_level(const std::string& path) const
     pugi::xml_node tiles = document.append_child("tiles");
     tiles.append_attribute("targetmoves") = m_target_moves;
     tiles.append_attribute("specsTotal") = m_specials;
+    // Kept, so that a level saved from the editor deals as it did when loaded.
+    tiles.append_attribute("tilesDistance") = g_tiles_distance;
     pugi::xml_node suits = document.append_child("suits");
     for (int suit = 0; suit < SUIT_COUNT; ++suit) {
         if (m_suits[suit])

@@ -132,7 +132,7 @@ TEST_F(LEVEL_FILE, SaveThenLoadRoundTrip)
     ASSERT_EQ(m_board.save_level(path), 1);
     pugi::xml_document saved;
     ASSERT_TRUE(saved.load_file(path.c_str()));
-    EXPECT_TRUE(saved.child("tiles").attribute("tilesDistance").empty());
+    EXPECT_EQ(saved.child("tiles").attribute("tilesDistance").as_int(), 50) << "the loaded distance is kept";
 
     MAHJONG_BOARD again(1024, 768);
     again.load_level_document(saved, "pk1lv1.xml");
