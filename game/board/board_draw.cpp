@@ -24,7 +24,11 @@ void BOARD_PLAY::draw_standing_chip(CHIP& chip)
         if (chip.m_layer == m_xray.m_layer)
             face_color = (static_cast<uint32_t>(m_xray.m_alpha) << 24) | 0x00FFFFFFu;
     }
-    set_first_sprite_color(chip.m_face, face_color);
+    // The editor colours the faces by kind; play shows them white.
+    if (m_board.m_editor_mode)
+        m_board.tint_chip(chip);
+    else
+        set_first_sprite_color(chip.m_face, face_color);
     KEL::KC_SPRITE* base = base_of(chip);
     if (face_color != 0xFFFFFFFFu)
         set_first_sprite_color(base, face_color);

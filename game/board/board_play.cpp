@@ -11,7 +11,6 @@
 #include "game/board/tile_geometry.h"
 #include "game/shell/player.h"
 
-
 bool g_rewarded_ad_ready = false;
 bool g_board_frozen = false;
 
@@ -29,8 +28,12 @@ BOARD_PLAY::~BOARD_PLAY()
 
 int BOARD_PLAY::update()
 {
-    if (g_board_frozen || m_board.m_editor_mode)
+    if (g_board_frozen)
         return BOARD_NOTHING;
+    if (m_board.m_editor_mode) {
+        m_board.update_editor();
+        return BOARD_NOTHING;
+    }
     const float delta = KEL::g_frame_delta.load();
     const bool click = released(KEL::KC_MOUSE_LEFT);
 

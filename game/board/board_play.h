@@ -158,6 +158,8 @@ private:
     int pick(bool released);
     void take_pair(CHIP& first, CHIP& second);
     void remove_single(CHIP& chip);
+    // BOARD_LEVEL_WON when a flight ended the level, 1 when flights ended
+    // without, else 0.
     int update_flights();
     int update_slots(bool released);
     void hover(CHIP* chip);
