@@ -120,6 +120,7 @@ void BOARD_PLAY::restart_level(const std::string& level_file)
 {
     // The load replaces every chip: nothing may point at the old ones.
     forget_all_chips();
+    load_fx_params();
     m_board.load_level(level_file);
     m_board.m_editor_mode = true;
     start_level(m_board.m_pack, m_board.m_level);

@@ -106,6 +106,25 @@ TEST_F(PLAY_TIMING, RestartLoadsTheLevelAgainWithoutOldReferences)
         idle();
 }
 
+TEST_F(PLAY_TIMING, FreeChipsDuringTheDropInAreThoseOfTheLandedBoard)
+{
+    m_board->load_level("pk1lv2.xml");
+    m_play->start_level(1, 2);
+    for (int frame = 0; frame < 40; ++frame)
+        m_play->update_drop_in();
+    ASSERT_TRUE(m_play->m_dropping);
+    m_board->update_free_flags();
+    std::vector<bool> dropping;
+    for (const CHIP* chip : m_board->m_chips)
+        dropping.push_back(chip->m_free);
+    const int pairs = m_play->count_available_pairs();
+    land();
+    m_board->update_free_flags();
+    for (size_t i = 0; i < m_board->m_chips.size(); ++i)
+        EXPECT_EQ(m_board->m_chips[i]->m_free, dropping[i]) << i;
+    EXPECT_EQ(m_play->count_available_pairs(), pairs);
+}
+
 TEST_F(PLAY_TIMING, ClickDuringTheDropInShortensTheLaterLayers)
 {
     m_board->load_level("pk1lv2.xml");
