@@ -6,6 +6,7 @@
 #include "engine/kit/font.h"
 #include "engine/kit/sprite.h"
 #include "game/board/chip.h"
+#include "game/board/ingame_hud.h"
 #include "game/board/mahjong_board.h"
 #include "game/board/mahjong_consts.h"
 #include "game/board/sprite_color.h"
@@ -86,4 +87,9 @@ void BOARD_PLAY::draw(KEL::KC_FONT* font, KEL::KC_SPRITE* popup)
         const int height = KEL::g_app ? KEL::g_app->m_height : 768;
         font->draw_text(width / 2, height - 50, m_xray_message.c_str());
     }
+}
+
+void BOARD_PLAY::draw_hud(KEL::KC_FONT* font)
+{
+    m_hud.draw(font, m_moves, m_board.m_profile);
 }

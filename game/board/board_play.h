@@ -115,6 +115,8 @@ public:
     void update_xray();
     // popup: the picture beside a flying chip's points; either may be null.
     void draw(KEL::KC_FONT* font, KEL::KC_SPRITE* popup);
+    // The in-game panel with the pairs taken and the profile's bonuses.
+    void draw_hud(KEL::KC_FONT* font);
 
     MAHJONG_BOARD& m_board;
     INGAME_HUD& m_hud;

@@ -60,6 +60,7 @@ void run_level(benchmark::State& state, const std::function<void(const std::func
                     play.m_available_pairs = 100;
                     benchmark::DoNotOptimize(play.update());
                     play.draw(nullptr, nullptr);
+                    play.draw_hud(nullptr);
                 });
             }
         }

@@ -1,7 +1,6 @@
 #include "play_fixture.h"
 
 #include "engine/core/globals.h"
-#include "engine/render/recording_device.h"
 #include "engine/resources/repository_password.h"
 #include "game/board/chip.h"
 #include "game/board/tile_geometry.h"
@@ -22,10 +21,12 @@ void PLAY_TEST::SetUp()
     g_show_level_time = 0.4f;
     g_hide_level_time = 0.4f;
     m_render = std::make_unique<KEL::KC_RENDER>();
-    ASSERT_EQ(m_render->init_with_device(0.1f, 0.0f, std::make_unique<KEL::KC_RECORDING_DEVICE>()), 1);
+    auto device = std::make_unique<KEL::KC_RECORDING_DEVICE>();
+    m_device = device.get();
+    ASSERT_EQ(m_render->init_with_device(0.1f, 0.0f, std::move(device)), 1);
     m_input = std::make_unique<KEL::KC_INPUT>();
     m_resources = std::make_unique<KEL::KC_RESOURCE_MANAGER>(root);
-    for (const char* folder : {"XML/config", "XML/levels", "data/surface", "data/btns"})
+    for (const char* folder : {"XML/config", "XML/levels", "data/tiles", "data/surface", "data/btns"})
         ASSERT_EQ(m_resources->register_repository(folder, KEL::KC_REPOSITORY_PASSWORD), 1) << folder;
     KEL::g_resource_manager = m_resources.get();
 
@@ -39,10 +40,8 @@ void PLAY_TEST::SetUp()
 
     m_board = std::make_unique<MAHJONG_BOARD>(1024, 768);
     m_board->m_profile = m_player.get();
-    pugi::xml_document* tiles = m_resources->get_xml_document("tiles.xml");
-    ASSERT_NE(tiles, nullptr);
-    ASSERT_EQ(m_board->load_tile_geometry(*tiles, "1"), 1);
-    m_resources->release_xml_document(tiles);
+    m_board->load_tile_set("1");
+    ASSERT_EQ(g_tile_size_x, 48);
     m_hud = std::make_unique<INGAME_HUD>();
     m_hud->load_slot_icons();
     m_play = std::make_unique<BOARD_PLAY>(*m_board, *m_hud);
@@ -107,4 +106,14 @@ int PLAY_TEST::idle()
 {
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = 0;
     return m_play->update();
+}
+
+size_t PLAY_TEST::drawn_quads()
+{
+    m_render->flush();
+    size_t vertices = 0;
+    for (const auto& draw : m_device->m_draws)
+        vertices += draw.m_vertices.size();
+    m_device->m_draws.clear();
+    return vertices / 4;
 }

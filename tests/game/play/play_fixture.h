@@ -9,6 +9,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/platform/input.h"
+#include "engine/render/recording_device.h"
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
 #include "game/board/board_play.h"
@@ -33,10 +34,13 @@ protected:
     // Where the chip is hit: the middle of its base rectangle.
     static int chip_x(const CHIP& chip);
     static int chip_y(const CHIP& chip);
+    // Quads the board has drawn since the last call.
+    size_t drawn_quads();
 
     std::string m_player_file;
     uint32_t m_random = 12345;
     KEL::KC_APP_STATE m_app;
+    KEL::KC_RECORDING_DEVICE* m_device = nullptr;
     std::unique_ptr<KEL::KC_RENDER> m_render;
     std::unique_ptr<KEL::KC_INPUT> m_input;
     std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_resources;

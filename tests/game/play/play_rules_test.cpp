@@ -254,6 +254,27 @@ TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
         idle();
 }
 
+TEST_F(PLAY_RULES, WaitingXrayShowsOnlySpecialChips)
+{
+    lay_out(SPREAD);
+    drawn_quads();
+    m_play->draw(nullptr, nullptr);
+    const size_t all = drawn_quads();
+    EXPECT_GE(all, 2 * SPREAD.size()); // base and face of each chip
+
+    m_play->start_xray();
+    for (int frame = 0; frame < 1000 && !m_play->m_xray.is_waiting(); ++frame)
+        m_play->update_xray();
+    ASSERT_TRUE(m_play->m_xray.is_waiting());
+    m_play->draw(nullptr, nullptr);
+    EXPECT_EQ(drawn_quads(), 0u);
+    m_chips[1]->m_is_special = true;
+    m_play->draw(nullptr, nullptr);
+    const size_t special = drawn_quads();
+    EXPECT_GE(special, 2u);
+    EXPECT_LT(special, all);
+}
+
 TEST_F(PLAY_RULES, CollapseFliesTheRestOffAndEmptiesTheBoard)
 {
     lay_out(SPREAD);

@@ -47,6 +47,8 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
             break;
         default: answer = idle(); break;
         }
+        m_play->draw(nullptr, nullptr);
+        m_play->draw_hud(nullptr);
         if (answer == BOARD_LEVEL_WON) {
             won_at = frame;
             step = 0;
