@@ -1,5 +1,8 @@
 #include "game/board/mahjong_board.h"
 
+#include "game/board/board_play.h"
+#include "game/board/ingame_hud.h"
+
 #include "game/board/free_rule.h"
 #include "game/board/tile_geometry.h"
 
@@ -20,10 +23,17 @@ MAHJONG_BOARD::MAHJONG_BOARD(const std::string& tile_set, MAHJONG_PLAYER* profil
     m_profile = profile;
     load_tile_set(tile_set);
     create_decor(dim_layer);
+    m_hud = std::make_unique<INGAME_HUD>();
+    m_hud->load_slot_icons();
+    m_play = std::make_unique<BOARD_PLAY>(*this, *m_hud);
+    m_play->load_fx_params();
 }
 
 MAHJONG_BOARD::~MAHJONG_BOARD()
 {
+    // The play holds bots on the chips and refers to the panel.
+    m_play.reset();
+    m_hud.reset();
     delete_chips();
     delete_decor();
 }

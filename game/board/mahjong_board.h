@@ -20,6 +20,8 @@ class KC_TEXTURE;
 }
 
 class MAHJONG_PLAYER;
+class INGAME_HUD;
+class BOARD_PLAY;
 
 // The minimum pixel distance between the two chips of a dealt pair; set by
 // the level reader, never changed by the deal.
@@ -54,7 +56,7 @@ public:
     void load_level_document(const pugi::xml_document& document, const std::string& name);
     // Writes the board in the level format, replacing the file safely. 1, or -1.
     // With no editor panel the special count, suits and tasks are the board's
-    // own; no background is written and tilesDistance never is.
+    // own; no background is written.
     int save_level(const std::string& path) const;
 
     // The deal. 1 when every dealt chip lies on a clearing order; -1 when none
@@ -70,6 +72,23 @@ public:
     // Half-tile grid place of a pixel position on layer 0, for chips made
     // from screen positions rather than read from a level file.
     void place_on_grid(CHIP& chip) const;
+
+    // Play (mahjong_board_play.cpp). A board made for play owns its in-game
+    // panel and the play of its level; a bare board only runs the editor.
+    int update();
+    void update_xray();
+    void update_drop_in();
+    bool update_slide();
+    void start_level(int pack, int level);
+    void restart_level(const std::string& level_file);
+    void load_balance();
+    void load_fx_params();
+    void finish_level();
+    // popup: the picture beside a flying chip's points; either may be null.
+    void draw(KEL::KC_FONT* font, KEL::KC_SPRITE* popup);
+    void draw_hud(KEL::KC_FONT* font);
+    std::unique_ptr<INGAME_HUD> m_hud;
+    std::unique_ptr<BOARD_PLAY> m_play;
 
     // Level editor (board_editor.cpp): while m_editor_mode is set the mouse
     // lays chips out on the layout's half-tile grid; the panel is optional.

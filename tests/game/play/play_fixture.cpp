@@ -38,19 +38,17 @@ void PLAY_TEST::SetUp()
     std::filesystem::remove(m_player_file);
     m_player = std::make_unique<MAHJONG_PLAYER>(L"Tester", m_player_file);
 
-    m_board = std::make_unique<MAHJONG_BOARD>(1024, 768);
-    m_board->m_profile = m_player.get();
-    m_board->load_tile_set("1");
+    m_board = std::make_unique<MAHJONG_BOARD>("1", m_player.get(), nullptr);
     ASSERT_EQ(g_tile_size_x, 48);
-    m_hud = std::make_unique<INGAME_HUD>();
-    m_hud->load_slot_icons();
-    m_play = std::make_unique<BOARD_PLAY>(*m_board, *m_hud);
+    m_hud = m_board->m_hud.get();
+    m_play = m_board->m_play.get();
+    ASSERT_NE(m_play, nullptr);
 }
 
 void PLAY_TEST::TearDown()
 {
-    m_play.reset();
-    m_hud.reset();
+    m_play = nullptr;
+    m_hud = nullptr;
     m_board.reset();
     m_player.reset();
     KEL::g_resource_manager = nullptr;
@@ -71,8 +69,7 @@ void PLAY_TEST::start(const std::string& file, int pack, int level)
 {
     m_board->load_level(file);
     ASSERT_FALSE(m_board->m_chips.empty()) << file;
-    m_play->load_fx_params();
-    m_play->start_level(pack, level);
+    m_board->start_level(pack, level);
 }
 
 void PLAY_TEST::land()
@@ -97,7 +94,7 @@ int PLAY_TEST::update_at(const CHIP& chip, bool click)
     m_input->m_mouse_x = chip_x(chip);
     m_input->m_mouse_y = chip_y(chip);
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = click ? KEL::KC_KEY_RELEASED : 0;
-    const int answer = m_play->update();
+    const int answer = m_board->update();
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = 0;
     return answer;
 }
@@ -105,7 +102,7 @@ int PLAY_TEST::update_at(const CHIP& chip, bool click)
 int PLAY_TEST::idle()
 {
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = 0;
-    return m_play->update();
+    return m_board->update();
 }
 
 size_t PLAY_TEST::drawn_quads()

@@ -46,6 +46,7 @@ protected:
     std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_resources;
     std::unique_ptr<MAHJONG_PLAYER> m_player;
     std::unique_ptr<MAHJONG_BOARD> m_board;
-    std::unique_ptr<INGAME_HUD> m_hud;
-    std::unique_ptr<BOARD_PLAY> m_play;
+    // The board's own panel and play.
+    INGAME_HUD* m_hud = nullptr;
+    BOARD_PLAY* m_play = nullptr;
 };
