@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int CENTRE = 4;
 constexpr int SHADE_CELL = 5 * 9;
 constexpr int FONT_LETTER_SPACING = -10;
 
@@ -50,7 +49,7 @@ void MAHJONG_BOARD::create_decor(KEL::KC_SPRITE* dim_layer)
     m_frame_texture = take_texture("Board.png");
     m_selection_frame = new KEL::KC_SPRITE(m_frame_texture);
     m_selection_frame->set_quad_size(tile_width + 2.0f * shift_x, tile_height);
-    m_selection_frame->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+    pivot_at_quad_centre(*m_selection_frame);
 
     m_font_texture = take_texture("default.png");
     m_font = make_font(m_font_texture);
@@ -59,12 +58,12 @@ void MAHJONG_BOARD::create_decor(KEL::KC_SPRITE* dim_layer)
     m_shade = new KEL::KC_SPRITE(m_sprites.m_shade_cell ? m_sprites.m_shade_cell->m_texture : nullptr);
     m_shade->set_frame(9, 6, SHADE_CELL);
     m_shade->set_quad_size(tile_width + 2.0f + 2.0f * shift_x, tile_height + 10.0f);
-    m_shade->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+    pivot_at_quad_centre(*m_shade);
     m_shade->set_color(0x00FFFFFFu);
 
     m_overlay = new KEL::KC_SPRITE(dim_layer ? dim_layer->m_texture : nullptr);
     m_overlay->set_quad_size(static_cast<float>(m_screen_width), static_cast<float>(m_screen_height));
-    m_overlay->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+    pivot_at_quad_centre(*m_overlay);
     m_overlay->set_position(static_cast<float>(m_screen_width / 2), static_cast<float>(m_screen_height / 2), 0.0f);
     m_overlay->set_color(0x00FFFFFFu);
 }

@@ -4,6 +4,7 @@
 #include "game/board/tile_geometry.h"
 
 #include "engine/kit/sprite.h"
+#include "engine/kit/transform.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resource_manager.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int ATLAS_COLUMNS = 9;
 constexpr int ATLAS_ROWS = 6;
-constexpr int CENTRE = 4;
 
 KEL::KC_TEXTURE* take_texture(const std::string& name)
 {
@@ -26,7 +26,7 @@ KEL::KC_SPRITE* cell_sprite(KEL::KC_TEXTURE* texture, int column, int row, float
     auto* sprite = new KEL::KC_SPRITE(texture);
     sprite->set_frame(ATLAS_COLUMNS, ATLAS_ROWS, row * ATLAS_COLUMNS + column);
     sprite->set_quad_size(width, height);
-    sprite->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+    pivot_at_quad_centre(*sprite);
     return sprite;
 }
 
@@ -34,11 +34,17 @@ KEL::KC_SPRITE* picture_sprite(KEL::KC_TEXTURE* texture, float width, float heig
 {
     auto* sprite = new KEL::KC_SPRITE(texture);
     sprite->set_quad_size(width, height);
-    sprite->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+    pivot_at_quad_centre(*sprite);
     return sprite;
 }
 
 } // namespace
+
+void pivot_at_quad_centre(KEL::KC_SPRITE& sprite)
+{
+    sprite.m_transform->m_pivot_x = sprite.quad_width() * 0.5f;
+    sprite.m_transform->m_pivot_y = sprite.quad_height() * 0.5f;
+}
 
 CHIP_SPRITES::~CHIP_SPRITES()
 {
@@ -94,7 +100,7 @@ KEL::KC_TEXTURE* CHIP_SPRITES::load(const std::string& set_name)
         const float cell_height = m_face_atlas->quad_height();
         m_face_atlas->set_texture(atlas);
         m_face_atlas->set_quad_size(cell_width, cell_height);
-        m_face_atlas->set_pivot_anchor(CENTRE, 0.0f, 0.0f);
+        pivot_at_quad_centre(*m_face_atlas);
     } else {
         const int texture_width = atlas ? atlas->m_width : 0;
         const int texture_height = atlas ? atlas->m_height : 0;

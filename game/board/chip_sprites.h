@@ -38,3 +38,7 @@ private:
     KEL::KC_TEXTURE* m_free_picture = nullptr;
     KEL::KC_TEXTURE* m_empty_picture = nullptr;
 };
+
+// Pivot at the centre of the sprite's quad. The kit's anchors use the whole
+// picture's size, which is wrong for an atlas cell or a stretched picture.
+void pivot_at_quad_centre(KEL::KC_SPRITE& sprite);

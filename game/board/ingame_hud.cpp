@@ -1,5 +1,7 @@
 #include "game/board/ingame_hud.h"
 
+#include "game/board/chip_sprites.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,8 +101,7 @@ KEL::KC_SPRITE* INGAME_HUD::make_digits(const char* file_name)
     auto* digits = new KEL::KC_SPRITE(m_textures.take(file_name));
     digits->set_quad_size(static_cast<float>(digits->m_width / (MULTIPLIER_FRAMES - 1)),
                           static_cast<float>(digits->m_height));
-    digits->m_transform->m_pivot_x = digits->quad_width() * 0.5f;
-    digits->m_transform->m_pivot_y = digits->quad_height() * 0.5f;
+    pivot_at_quad_centre(*digits);
     digits->set_frame(MULTIPLIER_FRAMES, 1, 0);
     return digits;
 }
