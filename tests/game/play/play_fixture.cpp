@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 void PLAY_TEST::SetUp()
 {
@@ -32,7 +34,8 @@ void PLAY_TEST::SetUp()
 
     const char* data_home = std::getenv("XDG_DATA_HOME");
     ASSERT_NE(data_home, nullptr);
-    const std::string folder = std::string(data_home) + "/play";
+    // ctest runs the tests of this program side by side: one folder each.
+    const std::string folder = std::string(data_home) + "/play-" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
     m_player_file = folder + "/player.xml";
     std::filesystem::remove(m_player_file);
@@ -51,6 +54,8 @@ void PLAY_TEST::TearDown()
     m_hud = nullptr;
     m_board.reset();
     m_player.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(m_player_file).parent_path(), ec);
     KEL::g_resource_manager = nullptr;
     m_resources.reset();
     m_input.reset();
