@@ -28,6 +28,25 @@ function(kel_add_present_subdirectories)
   endforeach()
 endfunction()
 
+# One program from the .cpp files of the current folder, linked with `libs`,
+# seeing the generated Resources tree, the source tree and the archive password.
+# Sets <target>_MADE in the caller when there were sources to build.
+function(kel_program target libs)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    message(STATUS "${target}: no sources yet")
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${libs})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
+    KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
+  set(${target}_MADE TRUE PARENT_SCOPE)
+endfunction()
+
 # kel_test(<target> LIBS <targets...> [ONE_PROCESS]): one GoogleTest program from
 # the .cpp files of the current folder. Every test runs headless: offscreen video,
 # a null sound device and a private XDG_DATA_HOME below the build folder.
@@ -35,18 +54,10 @@ endfunction()
 # files they make once.
 function(kel_test target)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    message(STATUS "${target}: no sources yet")
+  kel_program(${target} "${ARG_LIBS};GTest::gtest;GTest::gtest_main;GTest::gmock")
+  if(NOT ${target}_MADE)
     return()
   endif()
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${target} PRIVATE
-    KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
-    KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
   set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
   # The discovered tests lose every ENVIRONMENT entry but the first, so the
   # environment comes from env(1) in front of each test command instead.
@@ -67,15 +78,5 @@ endfunction()
 # kel_bench(<target> LIBS <targets...>): one Google Benchmark program per folder.
 function(kel_bench target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    message(STATUS "${target}: no sources yet")
-    return()
-  endif()
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${target} PRIVATE
-    KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
-    KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  kel_program(${target} "${ARG_LIBS};benchmark::benchmark;benchmark::benchmark_main")
 endfunction()

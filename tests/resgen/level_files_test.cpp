@@ -107,14 +107,16 @@ TEST_F(LEVEL_FILES_TEST, EveryTileStaysInsideTheGrid)
             EXPECT_LE(t.x, t.layer == 0 ? 35 : t.layer == 5 ? 33 : 34) << where;
             EXPECT_GE(t.y, t.layer == 0 ? 1 : 2) << where;
             EXPECT_LE(t.y, 19) << where;
-            if (t.y >= 18)
+            if (t.y >= 18) {
                 EXPECT_TRUE(t.x >= 7 && t.x <= 29) << where << ": under a panel slot";
+            }
             bool resting = t.layer == 0;
             for (const TILE& o : l.tiles) {
                 if (&o == &t)
                     continue;
-                if (o.layer == t.layer)
+                if (o.layer == t.layer) {
                     EXPECT_TRUE(std::abs(o.x - t.x) >= 2 || std::abs(o.y - t.y) >= 2) << where << ": overlap";
+                }
                 resting = resting || covers(t, o);
             }
             EXPECT_TRUE(resting) << where << ": floating";
@@ -128,8 +130,9 @@ TEST_F(LEVEL_FILES_TEST, SuitsAndTasksAreWellFormed)
         const pugi::xml_node suit = l.doc.child("suits");
         ASSERT_TRUE(suit) << l.name;
         EXPECT_TRUE(suit.first_attribute()) << l.name << ": an empty suits element deals bamboo only";
-        for (pugi::xml_attribute a : suit.attributes())
+        for (pugi::xml_attribute a : suit.attributes()) {
             EXPECT_TRUE(suits.count(a.name())) << l.name << " " << a.name();
+        }
         std::vector<std::string> targets;
         for (const char* name : {"extratask1", "extratask2"}) {
             const pugi::xml_node task = l.doc.child(name);
@@ -149,10 +152,12 @@ TEST_F(LEVEL_FILES_TEST, SuitsAndTasksAreWellFormed)
             targets.push_back(task.attribute("val").value());
         }
         EXPECT_FALSE(targets.empty()) << l.name << ": every level has a task";
-        if (targets.size() == 2)
+        if (targets.size() == 2) {
             EXPECT_NE(targets[0], targets[1]) << l.name << ": the start panel tells tasks apart by their text";
-        if (l.pack >= 3)
+        }
+        if (l.pack >= 3) {
             EXPECT_EQ(targets.size(), 2u) << l.name;
+        }
     }
 }
 
@@ -186,8 +191,9 @@ TEST_F(LEVEL_FILES_TEST, TutorialLevelSuitsItsSteps)
             ++bonuses;
             EXPECT_EQ(t.layer, top);
         }
-        if (t.special)
+        if (t.special) {
             EXPECT_LT(t.layer, top);
+        }
     }
     EXPECT_TRUE(specials == 3 || specials == 4);
     EXPECT_TRUE(bonuses == 2 || bonuses == 3);

@@ -84,8 +84,9 @@ TEST_F(ParticleTest, LoadReadsAttributesAndChildren)
     EXPECT_EQ(system.m_gravity[0], 0.0f);
     EXPECT_EQ(system.m_gravity[1], 12.0f);
     const float area[4] = {0, 364, 1024, 404};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(system.m_area[i], area[i]);
+    }
     EXPECT_EQ(system.m_area_radius, 0.0f);
     EXPECT_EQ(system.m_template.m_lifetime, 9.0f);
     EXPECT_EQ(system.m_velocity[0], 10.0f);
