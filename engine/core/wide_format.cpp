@@ -95,7 +95,7 @@ bool put_number(KC_WIDE_WRITER& writer, const KC_CONVERSION& conversion, bool ne
 bool put_float(KC_WIDE_WRITER& writer, const wchar_t* spec_start, const wchar_t* spec_end, double value)
 {
     size_t spec_length = static_cast<size_t>(spec_end - spec_start);
-    // An over-long specification takes its argument and writes nothing.
+    // An over-long conversion takes its argument and writes nothing.
     if (spec_length > KC_MAX_FLOAT_SPEC)
         return !writer.full();
     wchar_t spec[KC_MAX_FLOAT_SPEC + 1];
