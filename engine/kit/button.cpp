@@ -124,13 +124,7 @@ int KC_BUTTON::update()
         call_slot(m_on_press);
         return 2;
     case KC_BUTTON_HOVER:
-        if (!inside) {
-            leave();
-            return 0;
-        }
-        arm_presses(left, right, true);
-        refresh_frame();
-        return 0;
+        return hover(left, right, inside);
     case KC_BUTTON_PRESSED:
         if (!inside) {
             leave();
@@ -186,6 +180,17 @@ int KC_BUTTON::release_click(int left, int right, int state_after)
             call_slot(m_on_right_click);
         return KC_RESULT_CLICKED;
     }
+    return 0;
+}
+
+int KC_BUTTON::hover(int left, int right, bool inside)
+{
+    if (!inside) {
+        leave();
+        return 0;
+    }
+    arm_presses(left, right, true);
+    refresh_frame();
     return 0;
 }
 

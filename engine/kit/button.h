@@ -66,6 +66,8 @@ protected:
     // An armed button whose mouse button was released this update settles in
     // `state_after` and calls its slot: KC_RESULT_CLICKED; otherwise 0.
     int release_click(int left, int right, int state_after);
+    // Hovering: leaving the shape goes back to normal, a press arms the button.
+    int hover(int left, int right, bool inside);
     bool mouse_inside() const;
 
 private:

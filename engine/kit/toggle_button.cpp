@@ -39,13 +39,7 @@ int KC_TOGGLE_BUTTON::update()
             return KC_RESULT_CLICKED;
         [[fallthrough]];
     case KC_BUTTON_HOVER:
-        if (!inside) {
-            leave();
-            return 0;
-        }
-        arm_presses(left, right, true);
-        refresh_frame();
-        return 0;
+        return hover(left, right, inside);
     case KC_BUTTON_CHECKED:
         return update_checked(left, right, inside);
     default:

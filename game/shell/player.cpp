@@ -2,6 +2,8 @@
 
 #include "game/shell/player_file.h"
 
+#include "engine/core/text_utils.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -30,14 +32,8 @@ int64_t read_int64(pugi::xml_node node, const char* name)
 // Decimal number with "." whatever the locale; absent or unreadable: 0.
 float read_float(pugi::xml_node node, const char* name)
 {
-    const char* text = node.attribute(name).value();
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+')
-        ++text;
     float value = 0.0f;
-    std::from_chars(text, text + std::strlen(text), value);
-    return value;
+    return KEL::parse_float(node.attribute(name).value(), value) ? value : 0.0f;
 }
 
 bool read_exact_true(pugi::xml_node node, const char* name)
