@@ -2,7 +2,7 @@
 // blocked-chip shade and the overlay that darkens the board.
 #include "game/board/mahjong_board.h"
 
-#include "game/board/taken_document.h"
+#include "game/profile/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/kit/font.h"

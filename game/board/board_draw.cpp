@@ -8,7 +8,7 @@
 #include "game/board/chip.h"
 #include "game/board/ingame_hud.h"
 #include "game/board/mahjong_board.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/board/sprite_color.h"
 #include "game/board/tile_geometry.h"
 

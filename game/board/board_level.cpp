@@ -13,10 +13,10 @@
 #include "game/board/ingame_hud.h"
 #include "game/board/level_grade.h"
 #include "game/board/mahjong_board.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/board/sound_effects.h"
-#include "game/board/taken_document.h"
-#include "game/shell/player.h"
+#include "game/profile/taken_document.h"
+#include "game/profile/player.h"
 
 #include <pugixml.hpp>
 

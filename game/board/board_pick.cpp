@@ -12,7 +12,7 @@
 #include "game/board/mahjong_board.h"
 #include "game/board/scoring.h"
 #include "game/board/sound_effects.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 #include <string>
 

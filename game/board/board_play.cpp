@@ -9,7 +9,7 @@
 #include "game/board/ingame_hud.h"
 #include "game/board/mahjong_board.h"
 #include "game/board/tile_geometry.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 bool g_rewarded_ad_ready = false;
 bool g_board_frozen = false;

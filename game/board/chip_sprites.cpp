@@ -1,6 +1,6 @@
 #include "game/board/chip_sprites.h"
 
-#include "game/board/taken_document.h"
+#include "game/profile/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/kit/sprite.h"

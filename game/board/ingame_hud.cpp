@@ -12,9 +12,9 @@
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
 #include "game/board/hud_screen.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/board/sprite_color.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/kit/hit_shape.h"
 #include "engine/kit/sprite.h"
 #include "engine/platform/input.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/board/sound_effects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The level file: reading it into the board and writing the board back.
 #include "game/board/mahjong_board.h"
 
-#include "game/board/taken_document.h"
+#include "game/profile/taken_document.h"
 #include "game/board/tile_geometry.h"
 
 #include "engine/core/callback.h"

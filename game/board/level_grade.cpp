@@ -1,6 +1,6 @@
 #include "game/board/level_grade.h"
 
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/process.h"
 #include "engine/resources/paths.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <zlib.h>
 
 #include "engine/kit/sprite.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 
 using namespace KEL;
 namespace fs = std::filesystem;

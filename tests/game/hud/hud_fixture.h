@@ -16,7 +16,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
 #include "game/board/ingame_hud.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 // One drawn quad: the picture's file name ("font" for the test font's page)
 // and its four world-space vertices.

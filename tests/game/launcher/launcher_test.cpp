@@ -1,6 +1,6 @@
 #include "engine/platform/message_box.h"
 #include "engine/platform/process.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/shell/edition_check.h"
 #include "game/shell/exit_launcher.h"
 

@@ -20,7 +20,7 @@
 #include "game/board/chip.h"
 #include "game/board/tile_geometry.h"
 #include "game/board/mahjong_board.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 #include <algorithm>
 #include <cstdlib>

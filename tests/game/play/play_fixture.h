@@ -15,7 +15,7 @@
 #include "game/board/board_play.h"
 #include "game/board/ingame_hud.h"
 #include "game/board/mahjong_board.h"
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 class PLAY_TEST : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/core/globals.h"
 #include "game/board/chip.h"
-#include "game/board/mahjong_consts.h"
+#include "game/profile/mahjong_consts.h"
 
 namespace {
 

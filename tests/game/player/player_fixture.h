@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/player_file.h"
+#include "game/profile/player_file.h"
 
 #include "engine/resources/resource_manager.h"
 

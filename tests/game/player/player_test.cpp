@@ -1,5 +1,5 @@
-#include "game/shell/player.h"
-#include "game/shell/player_file.h"
+#include "game/profile/player.h"
+#include "game/profile/player_file.h"
 
 #include "tests/game/player/player_fixture.h"
 

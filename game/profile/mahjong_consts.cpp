@@ -1,5 +1,5 @@
-#include "game/board/mahjong_consts.h"
-#include "game/board/taken_document.h"
+#include "game/profile/mahjong_consts.h"
+#include "game/profile/taken_document.h"
 
 #include "engine/core/text_utils.h"
 

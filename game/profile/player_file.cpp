@@ -1,6 +1,6 @@
-#include "game/shell/player_file.h"
+#include "game/profile/player_file.h"
 
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
 #include "engine/resources/file_utils.h"
 #include "engine/resources/resource_manager.h"

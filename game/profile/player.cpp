@@ -1,6 +1,6 @@
-#include "game/shell/player.h"
+#include "game/profile/player.h"
 
-#include "game/shell/player_file.h"
+#include "game/profile/player_file.h"
 
 #include "engine/core/text_utils.h"
 
