@@ -22,11 +22,17 @@ constexpr int KC_SAMPLE_BYTES = 2;
 KC_SOUND_STREAM::~KC_SOUND_STREAM()
 {
     stop();
-    if (m_decoder) {
-        ov_clear(m_decoder);
-        delete m_decoder;
-    }
+    close_decoder();
     delete[] m_pcm;
+}
+
+void KC_SOUND_STREAM::close_decoder()
+{
+    if (!m_decoder)
+        return;
+    ov_clear(m_decoder);
+    delete m_decoder;
+    m_decoder = nullptr;
 }
 
 size_t KC_SOUND_STREAM::ogg_read(void* destination, size_t size, size_t count, void* stream)
@@ -81,14 +87,15 @@ int KC_SOUND_STREAM::open(const unsigned char* data, size_t size)
     const vorbis_info* info = ov_info(m_decoder, 0);
     // Other channel counts would play as noise in a stereo buffer.
     if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
-        ov_clear(m_decoder);
-        delete m_decoder;
-        m_decoder = nullptr;
+        close_decoder();
         return KC_RESULT_BAD_STREAM;
     }
     m_channels = info->channels;
     m_format = m_channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     m_rate = static_cast<int>(info->rate);
+    // Opening a chained file can leave the decoder at the start of its last
+    // part, not its first.
+    rewind();
     m_buffer_size = KC_PCM_CAPACITY;
     m_pcm = new unsigned char[KC_PCM_CAPACITY];
 
@@ -114,27 +121,44 @@ bool KC_SOUND_STREAM::has_source() const
 
 void KC_SOUND_STREAM::rewind()
 {
+    m_other_format = false;
     if (m_decoder && ov_pcm_tell(m_decoder) != 0)
         ov_pcm_seek(m_decoder, 0);
 }
 
+bool KC_SOUND_STREAM::has_stream_format(int link) const
+{
+    const vorbis_info* info = ov_info(m_decoder, link);
+    return info && info->channels == m_channels && info->rate == m_rate;
+}
+
 int KC_SOUND_STREAM::decode()
 {
-    if (!m_decoder)
-        return -1;
+    if (!m_decoder || m_other_format)
+        return 0;
     // Whole sample frames only: the decoder cannot fill a smaller gap, and
     // OpenAL takes no partial frames.
     const int frame = m_channels * KC_SAMPLE_BYTES;
     const int limit = m_buffer_size - m_buffer_size % frame;
     int total = 0;
     while (limit - total >= frame) {
-        int bitstream = 0;
+        int link = 0;
         const long n = ov_read(m_decoder, reinterpret_cast<char*>(m_pcm + total), limit - total,
-                               0, KC_SAMPLE_BYTES, 1, &bitstream);
-        if (n < 0)
+                               0, KC_SAMPLE_BYTES, 1, &link);
+        if (n < 0) {
+            // Decoding past a damaged packet can divide by zero inside
+            // libvorbis: the stream ends here for good.
+            close_decoder();
             return static_cast<int>(n);
+        }
         if (n == 0)
             break;
+        // A chained part in another format would be queued at the wrong
+        // channel count and rate: the sound ends where it begins.
+        if (!has_stream_format(link)) {
+            m_other_format = true;
+            break;
+        }
         total += static_cast<int>(n);
     }
     return total;
@@ -187,14 +211,16 @@ bool KC_SOUND_STREAM::play()
     int queued = 0;
     for (ALuint buffer : m_buffers) {
         const int n = fill_buffer(buffer);
+        if (n < 0) {
+            stop();
+            return false;
+        }
         if (n == 0) {
             m_draining = true;
             break;
         }
-        if (n > 0) {
-            alSourceQueueBuffers(m_source, 1, &buffer);
-            ++queued;
-        }
+        alSourceQueueBuffers(m_source, 1, &buffer);
+        ++queued;
     }
     if (queued == 0) {
         stop();
@@ -259,9 +285,13 @@ void KC_SOUND_STREAM::update()
         if (al_failed())
             return;
         const int n = fill_buffer(buffer);
+        if (n < 0) {
+            stop();
+            return;
+        }
         if (n == 0) {
             m_draining = true;
-        } else if (n > 0) {
+        } else {
             alSourceQueueBuffers(m_source, 1, &buffer);
             if (al_failed())
                 return;

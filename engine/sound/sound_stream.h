@@ -29,7 +29,8 @@ public:
     int open(const unsigned char* data, size_t size);
 
     // Starts from the current decoder position (the start after open or stop).
-    // True when the stream was already playing; then nothing changes.
+    // True when the stream was already playing; then nothing changes. A
+    // decoder error, here or in a later refill, stops the stream.
     bool play();
     // Gives the source back, rewinds to the start and clears the playing flag.
     void stop();
@@ -51,7 +52,9 @@ public:
     // One refill pass; the streaming thread calls it with g_sound_lock held.
     void update();
     // Decodes up to buffer_size() bytes into the decode buffer: bytes decoded,
-    // 0 at the end of the data, negative on a decoder error.
+    // 0 at the end of the data, negative on a decoder error. A decoder error
+    // ends the stream (every later decode answers 0, also after a rewind), as
+    // does a chained part whose channels or rate differ from the first part's.
     int decode();
     const unsigned char* pcm() const { return m_pcm; }
     // Back to the first sample.
@@ -59,6 +62,9 @@ public:
 
 private:
     int fill_buffer(ALuint buffer);
+    void close_decoder();
+    // The chained part `link` has the channels and rate of the stream.
+    bool has_stream_format(int link) const;
     bool al_failed();
 
     static size_t ogg_read(void* destination, size_t size, size_t count, void* stream);
@@ -80,6 +86,8 @@ private:
     // The decoder has reached the end: nothing more is queued, and the stream
     // ends once the source has played what it holds.
     bool m_draining = false;
+    // The decoder reached a part in another format; rewinding clears it.
+    bool m_other_format = false;
     ALCcontext* m_context = nullptr;
 };
 

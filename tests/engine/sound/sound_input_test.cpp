@@ -9,6 +9,7 @@
 #include "engine/core/result.h"
 #include "engine/sound/sound_manager.h"
 #include "engine/sound/sound_thread.h"
+#include "tests/engine/sound/sound_fixtures.h"
 #include "tests/engine/sound/test_ogg.h"
 
 using namespace KEL;
@@ -77,6 +78,55 @@ TEST(SoundInput, DecodeBufferSizeKeepsWholeFrames)
     EXPECT_EQ(stream.buffer_size(), KC_SOUND_STREAM::KC_PCM_CAPACITY);
     stream.set_buffer_size(3);
     EXPECT_EQ(stream.decode(), 4);
+}
+
+// A decoder error ends the stream for good: nothing is decoded after it, not
+// even after a rewind.
+TEST(SoundInput, DecodeErrorEndsTheStream)
+{
+    const std::vector<unsigned char> bytes = fixture_bytes("ogg-fpe-res2_inverse.ogg");
+    ASSERT_FALSE(bytes.empty());
+    KC_SOUND_STREAM stream;
+    ASSERT_EQ(stream.open(bytes.data(), bytes.size()), KC_RESULT_OK);
+    EXPECT_LT(stream.decode(), 0);
+    EXPECT_EQ(stream.decode(), 0);
+    stream.rewind();
+    EXPECT_EQ(stream.decode(), 0);
+}
+
+int decoded_bytes(KC_SOUND_STREAM& stream)
+{
+    int total = 0;
+    for (int n = stream.decode(), calls = 0; n > 0 && calls < 1000; n = stream.decode(), ++calls)
+        total += n;
+    return total;
+}
+
+// Each part of a chained file is judged by its own format: parts like the
+// first play on, the first part that differs ends the sound, and a rewind
+// starts from the first part again.
+TEST(SoundInput, ChainedPartsDecodeWhileTheirFormatHolds)
+{
+    struct CHAIN_CASE {
+        std::vector<OGG_PART> parts;
+        int bytes;
+    };
+    const CHAIN_CASE cases[] = {
+        {{{1, 48000, 0.3}, {2, 44100, 0.3}}, 14400 * 2},
+        {{{2, 44100, 0.2}, {1, 44100, 0.2}}, 8820 * 4},
+        {{{2, 44100, 0.2}, {2, 22050, 0.2}}, 8820 * 4},
+        {{{1, 48000, 0.2}, {1, 48000, 0.1}, {2, 48000, 0.1}}, (9600 + 4800) * 2},
+    };
+    for (const CHAIN_CASE& test : cases) {
+        const std::vector<unsigned char> bytes = chained_ogg(test.parts);
+        KC_SOUND_STREAM stream;
+        ASSERT_EQ(stream.open(bytes.data(), bytes.size()), KC_RESULT_OK);
+        EXPECT_EQ(stream.format(), test.parts[0].m_channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16);
+        EXPECT_EQ(stream.rate(), test.parts[0].m_rate);
+        EXPECT_EQ(decoded_bytes(stream), test.bytes) << test.parts.size() << " parts";
+        stream.rewind();
+        EXPECT_EQ(decoded_bytes(stream), test.bytes) << "after a rewind";
+    }
 }
 
 // Runs the body in a fresh process on the given OpenAL driver; it passes

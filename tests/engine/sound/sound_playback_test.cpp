@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/sound/sound_manager.h"
+#include "tests/engine/sound/sound_fixtures.h"
 #include "tests/engine/sound/test_ogg.h"
 #include "tests/engine/sound/wave_device.h"
 
@@ -37,7 +38,12 @@ protected:
 
     KC_SOUND_STREAM* make_stream(int channels, int rate, double seconds)
     {
-        m_bytes.push_back(make_sine_ogg(channels, rate, seconds));
+        return add_stream(make_sine_ogg(channels, rate, seconds));
+    }
+
+    KC_SOUND_STREAM* add_stream(std::vector<unsigned char> bytes)
+    {
+        m_bytes.push_back(std::move(bytes));
         KC_SOUND_STREAM* stream = m_manager->create_stream(m_bytes.back().data(), m_bytes.back().size());
         if (stream)
             m_streams.push_back(stream);
@@ -184,6 +190,37 @@ TEST_F(SoundPlayback, DestroyingAPlayingStreamGivesItsSourceBack)
     m_manager->destroy_stream(&foreign);
     m_manager->destroy_stream(nullptr);
     EXPECT_EQ(m_manager->stream_count(), before - 1);
+}
+
+// The damaged setup header makes the first decode fail; decoding on would
+// divide by zero inside libvorbis. The stream ends at once, also when played again.
+TEST_F(SoundPlayback, StreamEndsAtItsFirstDecodeError)
+{
+    KC_SOUND_STREAM* stream = add_stream(fixture_bytes("ogg-fpe-res2_inverse.ogg"));
+    ASSERT_NE(stream, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(stream->play());
+        EXPECT_FALSE(stream->is_playing()) << round;
+        EXPECT_FALSE(stream->has_source()) << round;
+        pump(0.05);
+        stream->stop();
+    }
+    EXPECT_EQ(g_sound_source_count, 0);
+    EXPECT_EQ(heard_seconds(), 0.0);
+}
+
+// Mono 48 kHz chained to stereo 44.1 kHz: only the first part is heard, in its
+// own format; the stereo part is never queued as mono.
+TEST_F(SoundPlayback, ChainedPartInAnotherFormatEndsTheSound)
+{
+    KC_SOUND_STREAM* stream = add_stream(chained_ogg({{1, 48000, 0.3}, {2, 44100, 0.5}}));
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->format(), AL_FORMAT_MONO16);
+    EXPECT_EQ(stream->rate(), 48000);
+    stream->play();
+    pump(3.0, stream);
+    EXPECT_FALSE(stream->is_playing());
+    EXPECT_NEAR(heard_seconds(), 0.3, 0.04);
 }
 
 } // namespace

@@ -13,8 +13,9 @@
 namespace KEL_TEST {
 
 // A sine of the given length at half scale, the same tone on every channel.
+// Parts of a chained file need serial numbers of their own.
 inline std::vector<unsigned char> make_sine_ogg(int channels, int rate, double seconds,
-                                                double frequency = 440.0)
+                                                double frequency = 440.0, int serial = 1)
 {
 #ifdef __SANITIZE_ADDRESS__
     // libvorbisenc leaks part of its setup for more than two channels.
@@ -34,7 +35,7 @@ inline std::vector<unsigned char> make_sine_ogg(int channels, int rate, double s
     vorbis_analysis_init(&dsp, &info);
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
     auto append = [&out](const ogg_page& page) {
         out.insert(out.end(), page.header, page.header + page.header_len);
