@@ -3,39 +3,16 @@
 #include "engine/core/globals.h"
 #include "engine/kit/sprite.h"
 #include "engine/render/render_state.h"
-#include "game/board/tile_geometry.h"
-
-CHIP_SUIT suit_of_type(int type)
-{
-    if (type < 0 || type > CHIP_TYPE_LAST_FACE)
-        return SUIT_COUNT;
-    if (type < 27)
-        return static_cast<CHIP_SUIT>(type / 9);
-    if (type < 30)
-        return SUIT_DRAGONS;
-    if (type < CHIP_TYPE_FIRST_FLOWER)
-        return SUIT_WINDS;
-    return type < CHIP_TYPE_FIRST_SEASON ? SUIT_FLOWERS : SUIT_SEASONS;
-}
+#include "game/rules/tile_geometry.h"
 
 CHIP::CHIP(KEL::KC_SPRITE* face, float x, float y, int layer, bool is_bonus, bool is_special)
-    : m_face(face), m_x(x), m_y(y), m_layer(layer), m_is_bonus(is_bonus), m_is_special(is_special),
-      m_home_x(x), m_home_y(y)
+    : TILE(x, y, layer, is_bonus, is_special), m_face(face)
 {
 }
 
-bool CHIP::same_place(const CHIP& other) const
+std::vector<TILE*> tiles_of(const std::vector<CHIP*>& chips)
 {
-    return m_home_x == other.m_home_x && m_home_y == other.m_home_y && m_layer == other.m_layer;
-}
-
-bool CHIP::matches(const CHIP& other) const
-{
-    if (&other == this || same_place(other))
-        return false;
-    if (m_type == other.m_type)
-        return true;
-    return (is_season() && other.is_season()) || (is_flower() && other.is_flower());
+    return std::vector<TILE*>(chips.begin(), chips.end());
 }
 
 void CHIP_FADE::start(int* target, int from, int to, float duration)

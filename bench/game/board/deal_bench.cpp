@@ -3,9 +3,9 @@
 #include "engine/core/globals.h"
 #include "engine/resources/repository_password.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/mahjong_board.h"
-#include "game/board/pair_faces.h"
-#include "game/board/tile_geometry.h"
+#include "game/play/mahjong_board.h"
+#include "game/rules/pair_faces.h"
+#include "game/rules/tile_geometry.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>

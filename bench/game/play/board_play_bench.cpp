@@ -9,11 +9,11 @@
 #include "engine/render/render.h"
 #include "engine/resources/repository_password.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/board_play.h"
+#include "game/play/board_play.h"
 #include "game/board/chip.h"
-#include "game/board/ingame_hud.h"
-#include "game/board/mahjong_board.h"
-#include "game/board/tile_geometry.h"
+#include "game/hud/ingame_hud.h"
+#include "game/play/mahjong_board.h"
+#include "game/rules/tile_geometry.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
@@ -44,7 +44,7 @@ void run_level(benchmark::State& state, const std::function<void(const std::func
         board.load_tile_set("1");
         board.load_level("pk6lv8.xml");
         INGAME_HUD hud;
-        BOARD_PLAY play(board, hud);
+        BOARD_PLAY play(board, board.m_decor, hud);
         play.load_fx_params();
         play.start_level(6, 8);
         play.snap_chips_home();

@@ -1,5 +1,5 @@
-#include "game/board/music_player.h"
-#include "game/board/sound_effects.h"
+#include "game/audio/music_player.h"
+#include "game/audio/sound_effects.h"
 
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"

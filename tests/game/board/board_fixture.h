@@ -2,9 +2,9 @@
 // Small boards for the board tests: chips at half-tile places, laid out
 // like the level reader lays them, and a checker that replays a deal.
 #include "game/board/chip.h"
-#include "game/board/free_rule.h"
-#include "game/board/mahjong_board.h"
-#include "game/board/tile_geometry.h"
+#include "game/rules/free_rule.h"
+#include "game/play/mahjong_board.h"
+#include "game/rules/tile_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,11 @@ inline void load_text(MAHJONG_BOARD& board, const std::string& text, const std::
 // when taken and matching, and every chip of the board on the order.
 inline ::testing::AssertionResult replays_cleanly(const MAHJONG_BOARD& board)
 {
-    std::vector<CHIP*> standing = board.m_chips;
+    std::vector<TILE*> standing = tiles_of(board.m_chips);
     size_t step = 0;
     for (const DEAL_PAIR& pair : board.m_deal_plan.m_pairs) {
         ++step;
-        for (CHIP* chip : {pair.m_first, pair.m_second}) {
+        for (TILE* chip : {pair.m_first, pair.m_second}) {
             if (std::find(standing.begin(), standing.end(), chip) == standing.end())
                 return ::testing::AssertionFailure() << "pair " << step << " takes a chip twice";
             if (!is_chip_free(*chip, standing))
@@ -71,7 +71,7 @@ inline ::testing::AssertionResult replays_cleanly(const MAHJONG_BOARD& board)
         }
         if (!pair.m_first->matches(*pair.m_second))
             return ::testing::AssertionFailure() << "pair " << step << " does not match";
-        for (CHIP* chip : {pair.m_first, pair.m_second})
+        for (TILE* chip : {pair.m_first, pair.m_second})
             standing.erase(std::find(standing.begin(), standing.end(), chip));
     }
     if (!standing.empty())

@@ -148,14 +148,14 @@ TEST_F(CHIP_DRAW, TileSetFromTheRepository)
         KEL::KC_SPRITE dim(m_texture);
         MAHJONG_BOARD board("2", nullptr, &dim);
         EXPECT_EQ(g_tile_size_y, 50);
-        ASSERT_TRUE(board.m_selection_frame && board.m_shade && board.m_overlay && board.m_font);
-        EXPECT_FLOAT_EQ(board.m_selection_frame->quad_width(), 48.0f);
-        EXPECT_FLOAT_EQ(board.m_selection_frame->quad_height(), 50.0f);
-        EXPECT_FLOAT_EQ(board.m_shade->quad_width(), 50.0f);
-        EXPECT_FLOAT_EQ(board.m_shade->quad_height(), 60.0f);
-        EXPECT_EQ(board.m_overlay->m_texture, m_texture);
-        EXPECT_EQ(board.m_overlay->m_vertices[0].m_color, 0x00FFFFFFu);
-        EXPECT_EQ(board.m_font->m_letter_spacing, -10);
+        ASSERT_TRUE(board.m_decor.m_selection_frame && board.m_decor.m_shade && board.m_decor.m_overlay && board.m_decor.m_font);
+        EXPECT_FLOAT_EQ(board.m_decor.m_selection_frame->quad_width(), 48.0f);
+        EXPECT_FLOAT_EQ(board.m_decor.m_selection_frame->quad_height(), 50.0f);
+        EXPECT_FLOAT_EQ(board.m_decor.m_shade->quad_width(), 50.0f);
+        EXPECT_FLOAT_EQ(board.m_decor.m_shade->quad_height(), 60.0f);
+        EXPECT_EQ(board.m_decor.m_overlay->m_texture, m_texture);
+        EXPECT_EQ(board.m_decor.m_overlay->m_vertices[0].m_color, 0x00FFFFFFu);
+        EXPECT_EQ(board.m_decor.m_font->m_letter_spacing, -10);
     }
     KEL::g_resource_manager = previous;
     std::filesystem::remove_all(folder);

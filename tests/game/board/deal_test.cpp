@@ -1,8 +1,8 @@
 #include "board_fixture.h"
 
 #include "engine/core/globals.h"
-#include "game/board/deal.h"
-#include "game/board/pair_faces.h"
+#include "game/rules/deal.h"
+#include "game/rules/pair_faces.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST_F(DEAL, GreedyOrderEndingOnAStackIsAvoided)
     const std::vector<GRID_TILE> tiles = {{10, 10, 0}, {10, 10, 1}, {10, 10, 2}, {20, 4, 0}, {26, 4, 0}, {32, 4, 0}};
     MAHJONG_BOARD board(1024, 768);
     load_text(board, level_text(tiles));
-    std::vector<CHIP*> dealt = board.m_chips;
+    std::vector<TILE*> dealt = tiles_of(board.m_chips);
     sort_chips(dealt, -1, false, 1024, 768);
-    DEAL_PLANNER greedy(dealt, {}, 0, board.m_suits, nullptr);
+    DEAL_PLANNER greedy(dealt, {}, 0, board.m_suits);
     DEAL_PLAN plan;
     EXPECT_FALSE(greedy.plan_greedy(plan));
 
@@ -221,7 +221,7 @@ TEST_F(DEAL, FaceCountsRoundOverEnabledFaces)
     CHIP a(nullptr, 0, 0, 0, false, false);
     CHIP b(nullptr, 100, 0, 0, false, false);
     for (int pair = 0; pair < 18; ++pair)
-        ASSERT_EQ(assign_pair_types(a, b, suits, nullptr), 0);
+        ASSERT_EQ(assign_pair_types(a, b, suits), 0);
     for (int face = 0; face < 9; ++face)
         EXPECT_EQ(g_pair_type_counts[face], 2) << face;
 }

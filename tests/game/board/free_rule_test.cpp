@@ -137,18 +137,18 @@ TEST(PairingRule, SamePlaceAndSelfNeverMatch)
 
 TEST(SortChips, LayersThenFarthestFromLowerLeft)
 {
-    CHIP low_right(nullptr, 900, 100, 0, false, false);
-    CHIP low_left(nullptr, 100, 600, 0, false, false);
-    CHIP high(nullptr, 500, 300, 1, false, false);
-    std::vector<CHIP*> chips = {&high, &low_left, &low_right};
-    std::vector<CHIP*> unchanged = chips;
+    TILE low_right(900, 100, 0, false, false);
+    TILE low_left(100, 600, 0, false, false);
+    TILE high(500, 300, 1, false, false);
+    std::vector<TILE*> chips = {&high, &low_left, &low_right};
+    std::vector<TILE*> unchanged = chips;
     sort_chips(chips, 0, false, 1024, 768);
     EXPECT_EQ(chips, unchanged);
     sort_chips(chips, -1, false, 1024, 768);
     EXPECT_EQ(chips, unchanged);
     sort_chips(chips, 1, true, 1024, 768);
-    EXPECT_EQ(chips, (std::vector<CHIP*>{&low_right, &low_left, &high}));
-    std::vector<CHIP*> one = {&high};
+    EXPECT_EQ(chips, (std::vector<TILE*>{&low_right, &low_left, &high}));
+    std::vector<TILE*> one = {&high};
     sort_chips(one, 1, true, 1024, 768);
     EXPECT_EQ(one.front(), &high);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/globals.h"
 #include "engine/resources/repository_password.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/pair_faces.h"
+#include "game/rules/pair_faces.h"
 
 #include <filesystem>
 

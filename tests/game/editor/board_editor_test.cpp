@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
-#include "game/board/mahjong_board.h"
-#include "game/board/tile_geometry.h"
+#include "game/play/mahjong_board.h"
+#include "game/rules/tile_geometry.h"
 
 #include "engine/core/app_state.h"
 #include "engine/core/globals.h"

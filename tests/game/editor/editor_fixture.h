@@ -1,7 +1,7 @@
 #pragma once
 // The editor's tool panel on plain textures (no renderer needed for its
 // input) and a fresh input state the tests drive frame by frame.
-#include "game/board/editor_panel.h"
+#include "game/editor/editor_panel.h"
 
 #include "engine/kit/button.h"
 #include "engine/platform/input.h"

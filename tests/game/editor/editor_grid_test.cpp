@@ -1,6 +1,6 @@
 #include "game/board/chip.h"
-#include "game/board/editor_grid.h"
-#include "game/board/tile_geometry.h"
+#include "game/editor/editor_grid.h"
+#include "game/rules/tile_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "engine/render/recording_device.h"
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/ingame_hud.h"
+#include "game/hud/ingame_hud.h"
 #include "game/profile/player.h"
 
 // One drawn quad: the picture's file name ("font" for the test font's page)

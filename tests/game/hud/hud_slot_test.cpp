@@ -3,7 +3,7 @@
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "game/board/chip.h"
-#include "game/board/sprite_color.h"
+#include "game/view/sprite_color.h"
 
 using namespace KEL;
 
@@ -82,12 +82,12 @@ TEST(SPRITE_COLOR, ColoursEveryVertexOfTheFirstSprite)
     face.m_height = 62;
     KC_SPRITE sprite(&face);
     CHIP chip(&sprite, 0.0f, 0.0f, 0, false, false);
-    set_first_sprite_color(chip, 0xFF9999FFu);
+    set_first_sprite_color(chip.m_face, 0xFF9999FFu);
     for (int i = 0; i < sprite.m_vertex_count; ++i)
         EXPECT_EQ(sprite.m_vertices[i].m_color, 0xFF9999FFu);
 
     CHIP faceless(nullptr, 0.0f, 0.0f, 0, false, false);
-    set_first_sprite_color(faceless, 0xFF000000u);
+    set_first_sprite_color(faceless.m_face, 0xFF000000u);
     set_first_sprite_color(static_cast<KC_SPRITE*>(nullptr), 0xFF000000u);
 }
 

@@ -16,10 +16,10 @@
 #include "engine/render/render.h"
 #include "engine/resources/repository_password.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/board_play.h"
+#include "game/play/board_play.h"
 #include "game/board/chip.h"
-#include "game/board/tile_geometry.h"
-#include "game/board/mahjong_board.h"
+#include "game/rules/tile_geometry.h"
+#include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
 
 #include <algorithm>
@@ -100,8 +100,8 @@ TEST_F(BOARD_LOOK, ADealtLevelShowsIvoryChipsAndThePanel)
     board.update();
 
     ASSERT_EQ(m_render->begin_frame(), 1);
-    board.draw(board.m_font, nullptr);
-    board.draw_hud(board.m_font);
+    board.draw(board.m_decor.m_font, nullptr);
+    board.draw_hud(board.m_decor.m_font);
     const std::vector<unsigned char> frame = read_frame();
     m_render->end_frame();
     EXPECT_NE(stbi_write_png(KEL_LOOK_OUTPUT "/board_look.png", 1024, 768, 4, frame.data(), 1024 * 4), 0);

@@ -1,4 +1,4 @@
-#include "game/board/board_pairs.h"
+#include "game/rules/board_pairs.h"
 
 #include "game/board/chip.h"
 
@@ -32,9 +32,9 @@ TEST_F(PAIRS, CountsEveryLaterPartnerOfAnUncountedChip)
     add(3);
     add(3);
     add(3);
-    EXPECT_EQ(count_available_pairs(m_chips), 2);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 2);
     add(3);
-    EXPECT_EQ(count_available_pairs(m_chips), 3);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 3);
 }
 
 TEST_F(PAIRS, FlowersOfDifferentFacesPair)
@@ -43,7 +43,7 @@ TEST_F(PAIRS, FlowersOfDifferentFacesPair)
     add(CHIP_TYPE_FIRST_FLOWER + 2);
     add(5);
     add(6);
-    EXPECT_EQ(count_available_pairs(m_chips), 1);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 1);
 }
 
 TEST_F(PAIRS, BlockedRemovedAndSamePlaceChipsDoNotCount)
@@ -52,17 +52,17 @@ TEST_F(PAIRS, BlockedRemovedAndSamePlaceChipsDoNotCount)
     add(7, false);
     CHIP* flying = add(7);
     flying->m_removed = true;
-    EXPECT_EQ(count_available_pairs(m_chips), 0);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 0);
 
     // Places are judged at home, wherever a drop-in has the chips now.
     CHIP* twin = add(8);
     CHIP* stacked = add(8);
     stacked->m_home_x = twin->m_home_x;
-    EXPECT_EQ(count_available_pairs(m_chips), 0);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 0);
     stacked->m_home_x = twin->m_home_x + 48.0f;
     stacked->m_x = twin->m_x;
     stacked->m_y = twin->m_y;
-    EXPECT_EQ(count_available_pairs(m_chips), 1);
+    EXPECT_EQ(count_available_pairs(tiles_of(m_chips)), 1);
     EXPECT_EQ(count_available_pairs({}), 0);
 }
 
@@ -75,19 +75,19 @@ TEST_F(PAIRS, HintPrefersSpecialChipsAndSpecialPartners)
     CHIP* plain_partner = add(4);
     CHIP* special_partner = add(4, true, true);
 
-    CHIP* first = nullptr;
-    CHIP* second = nullptr;
-    find_hint(m_chips, first, second);
+    TILE* first = nullptr;
+    TILE* second = nullptr;
+    find_hint(tiles_of(m_chips), first, second);
     EXPECT_EQ(first, special);
     EXPECT_EQ(second, special_partner);
 
     special_partner->m_free = false;
-    find_hint(m_chips, first, second);
+    find_hint(tiles_of(m_chips), first, second);
     EXPECT_EQ(first, special);
     EXPECT_EQ(second, plain_partner);
 
     special->m_removed = true;
-    find_hint(m_chips, first, second);
+    find_hint(tiles_of(m_chips), first, second);
     EXPECT_EQ(first, plain_a);
     EXPECT_EQ(second, plain_b);
 }
@@ -96,9 +96,9 @@ TEST_F(PAIRS, NoHintClearsBoth)
 {
     add(1);
     add(2);
-    CHIP* first = m_chips[0];
-    CHIP* second = m_chips[1];
-    find_hint(m_chips, first, second);
+    TILE* first = m_chips[0];
+    TILE* second = m_chips[1];
+    find_hint(tiles_of(m_chips), first, second);
     EXPECT_EQ(first, nullptr);
     EXPECT_EQ(second, nullptr);
 }

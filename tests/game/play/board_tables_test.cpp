@@ -1,6 +1,6 @@
-#include "game/board/board_balance.h"
-#include "game/board/board_fx.h"
-#include "game/board/board_xray.h"
+#include "game/play/board_balance.h"
+#include "game/play/board_fx.h"
+#include "game/play/board_xray.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

@@ -1,5 +1,5 @@
-#include "game/board/bezier_path.h"
-#include "game/board/chip_trail.h"
+#include "game/play/bezier_path.h"
+#include "game/view/chip_trail.h"
 
 #include "engine/core/globals.h"
 #include "engine/kit/sprite.h"

@@ -1,4 +1,4 @@
-#include "game/board/level_grade.h"
+#include "game/rules/level_grade.h"
 
 #include "game/profile/player.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/globals.h"
 #include "engine/resources/repository_password.h"
 #include "game/board/chip.h"
-#include "game/board/tile_geometry.h"
+#include "game/rules/tile_geometry.h"
 
 #include <pugixml.hpp>
 

@@ -12,9 +12,9 @@
 #include "engine/render/recording_device.h"
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
-#include "game/board/board_play.h"
-#include "game/board/ingame_hud.h"
-#include "game/board/mahjong_board.h"
+#include "game/play/board_play.h"
+#include "game/hud/ingame_hud.h"
+#include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
 
 class PLAY_TEST : public ::testing::Test {

@@ -267,7 +267,7 @@ TEST_F(PLAY_RULES, WaitingXrayShowsOnlySpecialChips)
         m_play->update_xray();
     ASSERT_TRUE(m_play->m_xray.is_waiting());
     m_play->draw(nullptr, nullptr);
-    const size_t overlay = m_board->m_overlay ? 1u : 0u; // the pause overlay, faded out
+    const size_t overlay = m_board->m_decor.m_overlay ? 1u : 0u; // the pause overlay, faded out
     EXPECT_EQ(drawn_quads(), overlay) << "no chip but the special ones";
     m_chips[1]->m_is_special = true;
     m_play->draw(nullptr, nullptr);

@@ -1,8 +1,8 @@
 #include "play_fixture.h"
 
-#include "game/board/board_pairs.h"
+#include "game/rules/board_pairs.h"
 #include "game/board/chip.h"
-#include "game/board/level_grade.h"
+#include "game/rules/level_grade.h"
 
 
 namespace {
@@ -10,7 +10,11 @@ namespace {
 // Finds a free matching pair the way a player would see it.
 bool next_pair(const std::vector<CHIP*>& chips, CHIP*& first, CHIP*& second)
 {
-    find_hint(chips, first, second);
+    TILE* first_tile = nullptr;
+    TILE* second_tile = nullptr;
+    find_hint(tiles_of(chips), first_tile, second_tile);
+    first = chip_of(first_tile);
+    second = chip_of(second_tile);
     return first && second;
 }
 

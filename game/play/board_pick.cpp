@@ -1,0 +1,250 @@
+// Picking and pairing chips, the clock, hints and the shuffle.
+#include "game/play/board_play.h"
+
+#include "engine/core/globals.h"
+#include "engine/kit/bot_change_float.h"
+#include "engine/kit/bot_sleep.h"
+#include "engine/kit/button.h"
+#include "engine/platform/input.h"
+#include "game/rules/board_pairs.h"
+#include "game/board/chip.h"
+#include "game/hud/ingame_hud.h"
+#include "game/editor/board_editor.h"
+#include "game/view/board_decor.h"
+#include "game/rules/scoring.h"
+#include "game/audio/sound_effects.h"
+#include "game/profile/player.h"
+
+#include <string>
+
+namespace {
+
+PLAYER_BONUS* find_bonus(MAHJONG_PLAYER* player, int id)
+{
+    if (!player)
+        return nullptr;
+    for (PLAYER_BONUS& bonus : player->m_bonuses) {
+        if (bonus.id == id)
+            return &bonus;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void BOARD_PLAY::hover(CHIP* chip)
+{
+    if (chip == m_hovered_chip)
+        return;
+    if (m_hovered_chip)
+        m_hovered_chip->m_highlight_fade.start(&m_hovered_chip->m_highlight_alpha, m_hovered_chip->m_highlight_alpha,
+                                               0, m_fx.m_highlight_duration);
+    m_hovered_chip = chip;
+    if (chip)
+        chip->m_highlight_fade.start(&chip->m_highlight_alpha, chip->m_highlight_alpha, g_alpha_additive,
+                                     m_fx.m_highlight_duration);
+}
+
+int BOARD_PLAY::pick(bool click)
+{
+    const int mouse_x = KEL::g_input->m_mouse_x;
+    const int mouse_y = KEL::g_input->m_mouse_y;
+    // The chip on top under the mouse decides, hovered or not, so a chip
+    // underneath can never be hovered or picked through it.
+    CHIP* top = nullptr;
+    for (auto it = m_board.m_chips.rbegin(); it != m_board.m_chips.rend(); ++it) {
+        CHIP* chip = *it;
+        if (!chip->m_removed && (!top || chip->m_layer > top->m_layer) && chip->hit_test(mouse_x, mouse_y))
+            top = chip;
+    }
+    CHIP* blocked = nullptr;
+    if (top && top->is_selectable())
+        hover(top);
+    else if (top) {
+        hover(nullptr);
+        blocked = top;
+    }
+    if (!click)
+        return BOARD_NOTHING;
+
+    m_xray.resume();
+    if (m_hovered_chip && m_single_removal) {
+        remove_single(*m_hovered_chip);
+        return BOARD_NOTHING;
+    }
+    if (m_hovered_chip && m_selected_chip && m_selected_chip->matches(*m_hovered_chip) &&
+        m_hovered_chip->is_selectable()) {
+        take_pair(*m_selected_chip, *m_hovered_chip);
+        return BOARD_PAIR_REMOVED;
+    }
+    if (m_hovered_chip) {
+        m_selected_chip = m_hovered_chip;
+        play_sound("tile_select.ogg");
+        m_frame_fade.start(m_fx.m_border_alpha_duration, m_decor.m_selection_frame, true);
+    } else if (blocked) {
+        shake_chip(blocked);
+    }
+    return BOARD_NOTHING;
+}
+
+void BOARD_PLAY::remove_single(CHIP& chip)
+{
+    m_hud.set_money(m_hud.get_money() + (chip.m_is_special ? m_balance.m_score_one_spec : m_balance.m_score_one));
+    start_removal(chip);
+    clear_hint();
+    chip.m_points = m_balance.m_multi_bonus;
+    m_board.update_free_flags();
+    play_sound("tile_collapse.ogg");
+    m_multiplier_progress += m_balance.m_multi_bonus;
+    hover(nullptr);
+    if (m_selected_chip == &chip)
+        m_selected_chip = nullptr;
+    m_single_removal = false;
+    m_decay_timer = 0.0f;
+}
+
+void BOARD_PLAY::take_pair(CHIP& first, CHIP& second)
+{
+    const int m = m_hud.m_multiplier;
+    const int points = pair_points(m_score_factor, m_balance.m_score_pair, m_balance.m_score_pair_spec,
+                                   first.m_is_special && second.m_is_special, m);
+    m_hud.set_money(m_hud.get_money() + points);
+    m_decay_timer = 0.0f;
+    const int raised = multiplier_after_pair(m_multiplier_progress, m_balance.m_multi_pair, m_balance.m_multi_incr_ap, m);
+    if (raised != m) {
+        m_hud.set_multiplier(raised);
+        m_hud.start_multiplier_blink();
+        if (raised > m_best_multiplier) {
+            m_best_multiplier = raised;
+            play_sound("inc_multiplier.ogg");
+        }
+    }
+    MAHJONG_PLAYER* player = m_board.m_profile;
+    if ((first.m_is_bonus || second.m_is_bonus) && player)
+        player->recharge_bonuses();
+    start_removal(second);
+    start_removal(first);
+    clear_hint();
+    m_board.update_free_flags();
+    play_sound("tile_collapse.ogg");
+    second.m_points = points;
+    second.m_points_text = std::to_string(points);
+    ++m_moves;
+    hover(nullptr);
+    m_selected_chip = nullptr;
+
+    if (!m_hud.m_bonus_slot.is_ready()) {
+        PLAYER_BONUS* shuffle = find_bonus(player, BONUS_TOSSCHIPS);
+        if (shuffle && shuffle->current < shuffle->recover) {
+            ++shuffle->current;
+            if (shuffle->current == shuffle->recover) {
+                m_hud.m_bonus_slot.restart();
+                update_shuffle_ready();
+                play_sound("bonus_ready.ogg");
+            }
+        }
+    }
+    if (player)
+        ++player->m_totaltilesremoved;
+}
+
+void BOARD_PLAY::update_clock()
+{
+    if (m_paused)
+        return;
+    const float delta = KEL::g_frame_delta.load();
+    m_elapsed += delta;
+    m_clock_text = clock_text(m_elapsed);
+    if (m_hint_interval > 0.0f) {
+        m_hint_time += delta;
+        if (m_hint_time >= m_hint_interval) {
+            m_hint_time = 0.0f;
+            find_hint();
+        }
+    }
+    m_decay_timer += delta;
+    if (m_decay_timer >= static_cast<float>(m_balance.m_multi_time_decr) / 10.0f) {
+        const int m = m_hud.m_multiplier;
+        const int lowered = multiplier_after_decay(m_multiplier_progress, m_balance.m_multi_incr_ap, m);
+        if (lowered != m)
+            m_hud.set_multiplier(lowered);
+        m_decay_timer = 0.0f;
+    }
+}
+
+void BOARD_PLAY::set_multiplier_bar()
+{
+    m_hud.set_multiplier_progress(m_multiplier_progress, m_balance.m_multi_incr_ap);
+}
+
+int BOARD_PLAY::count_available_pairs()
+{
+    m_available_pairs = ::count_available_pairs(tiles_of(m_board.m_chips));
+    return m_available_pairs;
+}
+
+void BOARD_PLAY::find_hint()
+{
+    TILE* first = nullptr;
+    TILE* second = nullptr;
+    ::find_hint(tiles_of(m_board.m_chips), first, second);
+    m_hint_first = chip_of(first);
+    m_hint_second = chip_of(second);
+}
+
+void BOARD_PLAY::clear_hint()
+{
+    m_hint_first = nullptr;
+    m_hint_second = nullptr;
+    m_hint_time = 0.0f;
+}
+
+int BOARD_PLAY::update_shuffle_ready()
+{
+    m_shuffle_ready = m_hud.m_bonus_slot.is_ready() ? 1 : 0;
+    return m_shuffle_ready;
+}
+
+bool BOARD_PLAY::use_shuffle()
+{
+    MAHJONG_PLAYER* player = m_board.m_profile;
+    PLAYER_BONUS* shuffle = find_bonus(player, BONUS_TOSSCHIPS);
+    if (!shuffle)
+        return false;
+    const bool was_full = shuffle->current == shuffle->recover;
+    shuffle->current = 0;
+    if (was_full) {
+        ++player->m_totalbonusused;
+        m_selected_chip = nullptr;
+        m_redeal_pending = true;
+        if (!m_board.m_chips.empty())
+            start_slide();
+        play_sound("use_bonus_shuffle.ogg");
+    }
+    update_shuffle_ready();
+    return was_full;
+}
+
+void BOARD_PLAY::start_darken_fade(bool on)
+{
+    m_fade.start(m_fx.m_darken_tiles_duration, m_decor.m_shade, on);
+}
+
+void BOARD_PLAY::shake_chip(CHIP* chip)
+{
+    if (!chip || !m_bots.empty())
+        return;
+    const float changes[] = {1.0f, -2.0f, 2.0f, -2.0f, 1.0f};
+    float delay = 0.0f;
+    for (float change : changes) {
+        BOARD_BOT bot;
+        bot.m_bot = KEL::KC_BOT_CHANGE_FLOAT::create(&chip->m_x, change, 0.01f, 0.0f, delay);
+        bot.m_chip = chip;
+        m_bots.push_back(std::move(bot));
+        delay += 0.01f;
+    }
+    BOARD_BOT rest;
+    rest.m_bot = KEL::KC_BOT_SLEEP::create(&chip->m_x, nullptr, 0.1f, chip->m_x);
+    rest.m_chip = chip;
+    m_bots.push_back(std::move(rest));
+}

@@ -1,0 +1,59 @@
+#include "game/rules/tile_geometry.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+
+int g_tile_size_x = 0;
+int g_tile_size_y = 0;
+int g_layer_offset_x = 0;
+int g_layer_offset_y = 0;
+int g_shadow_offset_x = 0;
+int g_shadow_offset_y = 0;
+int g_layout_rows = 0;
+int g_layout_columns = 0;
+
+namespace {
+
+int whole_number(const pugi::xml_node& node, const char* name)
+{
+    return static_cast<int>(std::strtol(node.attribute(name).value(), nullptr, 10));
+}
+
+} // namespace
+
+int read_tile_geometry(const pugi::xml_document& tiles, const std::string& set_name, TILE_SET_INFO& set)
+{
+    const pugi::xml_node geometry = tiles.child("tiles");
+    const pugi::xml_node layout = tiles.child("layout");
+    set = TILE_SET_INFO();
+    for (const pugi::xml_node& child : geometry.children("set")) {
+        if (set_name == child.attribute("name").value()) {
+            set.m_name = set_name;
+            set.m_pic = child.attribute("pic").value();
+            set.m_options_btn = child.attribute("options_btn").value();
+            break;
+        }
+    }
+    const int size_x = whole_number(geometry, "sizeX");
+    const int size_y = whole_number(geometry, "sizeY");
+    if (size_x <= 0 || size_y <= 0)
+        return -1;
+    g_tile_size_x = size_x;
+    g_tile_size_y = size_y;
+    g_layer_offset_x = whole_number(geometry, "layer_offsetX");
+    g_layer_offset_y = whole_number(geometry, "layer_offsetY");
+    g_shadow_offset_x = whole_number(geometry, "shadow_offsetX");
+    g_shadow_offset_y = whole_number(geometry, "shadow_offsetY");
+    g_layout_rows = whole_number(layout, "rows");
+    g_layout_columns = whole_number(layout, "columns");
+    return 1;
+}
+
+void layout_origin(int screen_width, int screen_height, float& origin_x, float& origin_y)
+{
+    const int w = g_tile_size_x > 0 ? g_tile_size_x : 1;
+    const int h = g_tile_size_y > 0 ? g_tile_size_y : 1;
+    origin_x = static_cast<float>(w / 2 + 6 + ((screen_width / w) / 2 - g_layout_columns / 2) * w);
+    origin_y = static_cast<float>(h / 2 - 13 + ((screen_height / h) / 2 - g_layout_rows / 2) * h);
+}
