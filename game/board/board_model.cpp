@@ -11,18 +11,28 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
 const char* const SUIT_NAMES[SUIT_COUNT] = {"digits", "dots", "bamboo", "dragons", "winds", "flowers", "seasons"};
 
+// Bounds no real level comes near. Past them the deal's layer arithmetic
+// overflows and the drop-in runs for minutes, so such a level is refused.
+constexpr int MAX_LEVEL_LAYER = 63;
+constexpr size_t MAX_LEVEL_CHIPS = 1000;
+
+// Numbers beyond an int are clamped, never narrowed into another value.
 int read_int(const pugi::xml_attribute& attribute)
 {
-    return static_cast<int>(std::strtol(attribute.value(), nullptr, 10));
+    const long long value = std::strtoll(attribute.value(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 float read_float(const pugi::xml_attribute& attribute)
@@ -30,9 +40,24 @@ float read_float(const pugi::xml_attribute& attribute)
     return static_cast<float>(std::strtod(attribute.value(), nullptr));
 }
 
-// "M.SS": whole minutes and two digits of seconds after the point.
+// A task target from 0 to the largest int; NaN and negative values give 0.
+int clamped_target(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= static_cast<float>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+// "M.SS": whole minutes and two digits of seconds after the point. Minutes
+// are clamped so that the seconds still fit an int.
 int minutes_and_seconds(float value)
 {
+    constexpr float MAX_MINUTES = static_cast<float>((INT_MAX - 100) / 60);
+    if (!(value > 0.0f))
+        return 0;
+    value = std::min(value, MAX_MINUTES);
     const int minutes = static_cast<int>(value);
     const float fraction = value - static_cast<float>(minutes);
     return minutes * 60 + static_cast<int>(std::lround(fraction * 100.0f));
@@ -47,10 +72,10 @@ EXTRA_TASK read_task(const pugi::xml_node& node)
     const std::string type = node.attribute("type").value();
     if (type == "money") {
         task.m_type = TASK_MONEY;
-        task.m_target = static_cast<int>(value);
+        task.m_target = clamped_target(value);
     } else if (type == "moves") {
         task.m_type = TASK_MOVES;
-        task.m_target = static_cast<int>(value);
+        task.m_target = clamped_target(value);
     } else if (type == "time") {
         task.m_type = TASK_TIME;
         task.m_target = minutes_and_seconds(value);
@@ -93,28 +118,43 @@ std::string format_g(float value)
 
 } // namespace
 
-void BOARD_MODEL::load_level(const std::string& name)
+int BOARD_MODEL::load_level(const std::string& name)
 {
     const TAKEN_DOCUMENT document(name.c_str());
     if (!document.get()) {
         report(name + ": no such level or not XML; the board is unchanged");
-        return;
+        return -1;
     }
-    load_level_document(*document.get(), name);
+    return load_level_document(*document.get(), name);
 }
 
-void BOARD_MODEL::load_level_document(const pugi::xml_document& document, const std::string& name)
-{
-    m_pack = pack_from_name(name);
-    m_tasks[0] = EXTRA_TASK();
-    m_tasks[1] = EXTRA_TASK();
-    m_top_layer = 0;
-    m_edit_layer = 0;
-    delete_chips();
+namespace {
 
-    const float half_x = static_cast<float>(g_tile_size_x / 2);
-    const float half_y = static_cast<float>(g_tile_size_y / 2);
-    const pugi::xml_node tiles = document.child("tiles");
+// One tile element as read, before it becomes a chip.
+struct LEVEL_TILE {
+    float m_posx;
+    float m_posy;
+    int m_layer;
+    int m_type;
+    bool m_fixed;
+    bool m_bonus;
+    bool m_special;
+};
+
+std::string tile_name(const std::string& level, int index)
+{
+    return level + ": tile " + std::to_string(index);
+}
+
+// The tiles of a level inside the bounds, or false after a message that
+// refuses the level.
+bool read_tiles(const pugi::xml_node& tiles, const std::string& name, std::vector<LEVEL_TILE>& out)
+{
+    const std::string refused = "; the level is refused";
+    // Grid places are half tiles; the layout's edges are included.
+    const float grid_x = 2.0f * static_cast<float>(g_layout_columns);
+    const float grid_y = 2.0f * static_cast<float>(g_layout_rows);
+    std::map<std::tuple<int, float, float>, int> places;
     int index = 0;
     for (const pugi::xml_node& tile : tiles.children()) {
         if (tile.type() != pugi::node_element)
@@ -124,26 +164,71 @@ void BOARD_MODEL::load_level_document(const pugi::xml_document& document, const 
         const float posy = read_float(tile.attribute("posy"));
         const int layer = read_int(tile.attribute("level"));
         if (layer < 0 || !std::isfinite(posx) || !std::isfinite(posy)) {
-            report(name + ": tile " + std::to_string(index) + " has a layer below 0 or no position; left out");
+            report(tile_name(name, index) + " has a layer below 0 or no position; left out");
             continue;
         }
-        const float x = (m_origin_x / half_x + posx) * half_x;
-        const float y = (m_origin_y / half_y + posy) * half_y;
-        CHIP* chip = new CHIP(m_face_atlas, x, y, layer, !tile.attribute("isbonus").empty(),
-                              !tile.attribute("isspecial").empty());
-        chip->m_grid_x = posx;
-        chip->m_grid_y = posy;
-        chip->m_type = read_int(tile.attribute("type"));
-        chip->m_fixed = !tile.attribute("fixed").empty();
-        if (chip->m_type < CHIP_TYPE_UNSET || chip->m_type > CHIP_TYPE_EDITOR) {
-            report(name + ": tile " + std::to_string(index) + " has the face code " + std::to_string(chip->m_type)
-                   + "; dealt as an unfixed tile");
-            chip->m_type = CHIP_TYPE_EDITOR;
-            chip->m_fixed = false;
+        if (out.size() == MAX_LEVEL_CHIPS) {
+            report(name + ": more than " + std::to_string(MAX_LEVEL_CHIPS) + " tiles" + refused);
+            return false;
         }
+        if (layer > MAX_LEVEL_LAYER) {
+            report(tile_name(name, index) + " lies on layer " + std::to_string(layer) + ", above the highest layer "
+                   + std::to_string(MAX_LEVEL_LAYER) + refused);
+            return false;
+        }
+        if (posx < 0.0f || posx > grid_x || posy < 0.0f || posy > grid_y) {
+            report(tile_name(name, index) + " lies outside the layout at " + format_g(posx) + " " + format_g(posy)
+                   + refused);
+            return false;
+        }
+        const auto placed = places.emplace(std::make_tuple(layer, posx, posy), index);
+        if (!placed.second) {
+            report(tile_name(name, index) + " lies on tile " + std::to_string(placed.first->second)
+                   + " on the same layer" + refused);
+            return false;
+        }
+        LEVEL_TILE read{posx, posy, layer, read_int(tile.attribute("type")), !tile.attribute("fixed").empty(),
+                        !tile.attribute("isbonus").empty(), !tile.attribute("isspecial").empty()};
+        if (read.m_type < CHIP_TYPE_UNSET || read.m_type > CHIP_TYPE_EDITOR) {
+            report(tile_name(name, index) + " has the face code " + std::to_string(read.m_type)
+                   + "; dealt as an unfixed tile");
+            read.m_type = CHIP_TYPE_EDITOR;
+            read.m_fixed = false;
+        }
+        out.push_back(read);
+    }
+    return true;
+}
+
+} // namespace
+
+int BOARD_MODEL::load_level_document(const pugi::xml_document& document, const std::string& name)
+{
+    const pugi::xml_node tiles = document.child("tiles");
+    std::vector<LEVEL_TILE> read;
+    if (!read_tiles(tiles, name, read))
+        return -1;
+
+    m_pack = pack_from_name(name);
+    m_tasks[0] = EXTRA_TASK();
+    m_tasks[1] = EXTRA_TASK();
+    m_top_layer = 0;
+    m_edit_layer = 0;
+    delete_chips();
+
+    const float half_x = static_cast<float>(g_tile_size_x / 2);
+    const float half_y = static_cast<float>(g_tile_size_y / 2);
+    for (const LEVEL_TILE& tile : read) {
+        const float x = (m_origin_x / half_x + tile.m_posx) * half_x;
+        const float y = (m_origin_y / half_y + tile.m_posy) * half_y;
+        CHIP* chip = new CHIP(m_face_atlas, x, y, tile.m_layer, tile.m_bonus, tile.m_special);
+        chip->m_grid_x = tile.m_posx;
+        chip->m_grid_y = tile.m_posy;
+        chip->m_type = tile.m_type;
+        chip->m_fixed = tile.m_fixed;
         m_chips.push_back(chip);
-        m_top_layer = std::max(m_top_layer, layer);
-        m_edit_layer = std::max(m_edit_layer, layer);
+        m_top_layer = std::max(m_top_layer, tile.m_layer);
+        m_edit_layer = std::max(m_edit_layer, tile.m_layer);
     }
     sort_chips(1, true);
     update_free_flags();
@@ -153,10 +238,11 @@ void BOARD_MODEL::load_level_document(const pugi::xml_document& document, const 
         m_suits[suit] = !suits || !suits.attribute(SUIT_NAMES[suit]).empty();
     if (tiles) {
         m_specials = read_int(tiles.attribute("specsTotal"));
-        g_tiles_distance = read_int(tiles.attribute("tilesDistance"));
+        g_tiles_distance = std::max(0, read_int(tiles.attribute("tilesDistance")));
     }
     m_tasks[0] = read_task(document.child("extratask1"));
     m_tasks[1] = read_task(document.child("extratask2"));
+    return 1;
 }
 
 int BOARD_MODEL::save_level(const std::string& path) const

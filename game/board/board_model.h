@@ -39,12 +39,14 @@ public:
     // sprites. Answers the atlas texture.
     KEL::KC_TEXTURE* load_tile_set(const std::string& set_name);
 
-    // Reads a level from the repository by file name; a missing or unreadable
-    // document leaves the board as it was.
-    void load_level(const std::string& name);
+    // Reads a level from the repository by file name: 1, or -1 after a
+    // message when the document is missing, unreadable or refused (more than
+    // 1000 tiles, a layer above 63, a tile outside the layout or on another
+    // one); then the board is as it was.
+    int load_level(const std::string& name);
     // The same from a parsed document; `name` names the file in messages and
     // gives the pack number.
-    void load_level_document(const pugi::xml_document& document, const std::string& name);
+    int load_level_document(const pugi::xml_document& document, const std::string& name);
     // Writes the board in the level format, replacing the file safely. 1, or -1.
     // The special count, suits and tasks are the board's own; no background
     // is written.

@@ -153,7 +153,9 @@ int BOARD_EDITOR::editor_load()
         report_editor("Could not read the level " + path + " (" + parsed.description() + "); the board is unchanged");
         return -1;
     }
-    load_level_document(document, path);
+    // A refused level has been reported and left the board as it was.
+    if (load_level_document(document, path) != 1)
+        return -1;
     if (m_editor_panel)
         m_editor_panel->show_level(m_suits, m_specials, m_tasks);
     return 1;

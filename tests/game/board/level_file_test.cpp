@@ -98,15 +98,16 @@ TEST_F(LEVEL_FILE, CountsPositionsAndPack)
 TEST_F(LEVEL_FILE, BadLayersAndFacesAreRefused)
 {
     load_text(m_board, level_text({{1, 1, -1}, {5, 1, 0, "fixed=\"true\" type=\"99\""},
-                                   {9, 1, 0, "fixed=\"true\" type=\"-7\""}, {13, 1, 0, "fixed=\"true\" type=\"41\""}}));
-    ASSERT_EQ(m_board.m_chips.size(), 3u);
+                                   {9, 1, 0, "fixed=\"true\" type=\"-7\""}, {13, 1, 0, "fixed=\"true\" type=\"41\""},
+                                   {17, 1, 0, "fixed=\"true\" type=\"43\""}, {21, 1, 0, "fixed=\"true\" type=\"42\""}}));
+    ASSERT_EQ(m_board.m_chips.size(), 5u);
     int fixed = 0;
     for (const CHIP* chip : m_board.m_chips) {
         EXPECT_GE(chip->m_type, CHIP_TYPE_UNSET);
         EXPECT_LE(chip->m_type, CHIP_TYPE_EDITOR);
         fixed += chip->m_fixed ? 1 : 0;
     }
-    EXPECT_EQ(fixed, 1);
+    EXPECT_EQ(fixed, 2) << "41 and the editor's 42 are face codes, 43 is not";
     EXPECT_NE(KEL::g_engine_message.find("pk1lv1.xml"), std::string::npos);
 }
 
