@@ -5,6 +5,7 @@
 #include "tools/resgen/art/art_text.h"
 #include "tools/resgen/art/board_art.h"
 #include "tools/resgen/art/menu_art.h"
+#include "tools/resgen/art/options_art.h"
 #include "tools/resgen/art/panel_art.h"
 #include "tools/resgen/art/slot_art.h"
 #include "tools/resgen/art/tile_atlas.h"
@@ -29,5 +30,6 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_panel_art(ctx.out_root, text) && ok;
     ok = write_menu_art(ctx.out_root, text) && ok;
     ok = write_slot_art(ctx.out_root) && ok;
+    ok = write_options_art(ctx.out_root) && ok;
     return ok ? 0 : 1;
 }
