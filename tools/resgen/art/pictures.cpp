@@ -10,6 +10,7 @@
 #include "tools/resgen/art/slot_art.h"
 #include "tools/resgen/art/tile_atlas.h"
 #include "tools/resgen/art/tile_sets.h"
+#include "tools/resgen/art/trophy_art.h"
 
 int generate_pictures(const RESGEN_CONTEXT& ctx)
 {
@@ -31,5 +32,6 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_menu_art(ctx.out_root, text) && ok;
     ok = write_slot_art(ctx.out_root) && ok;
     ok = write_options_art(ctx.out_root) && ok;
+    ok = write_trophy_art(ctx.out_root, text) && ok;
     return ok ? 0 : 1;
 }
