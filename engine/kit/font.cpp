@@ -1,5 +1,7 @@
 #include "engine/kit/font.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +18,33 @@ namespace {
 
 constexpr char LINE_FEED = 10;
 
+// The largest page picture a font is cut from: glyphs of a font without a
+// page, and lines, are no larger.
+constexpr long long MAX_PAGE_SIZE = 16384;
+
+int clamp_to_int(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 // Decimal integer as the C library reads it; a missing attribute reads as 0.
+long long read_number(const pugi::xml_node& node, const char* name)
+{
+    return std::strtoll(node.attribute(name).value(), nullptr, 10);
+}
+
 int read_int(const pugi::xml_node& node, const char* name)
 {
-    return static_cast<int>(std::strtol(node.attribute(name).value(), nullptr, 10));
+    return clamp_to_int(read_number(node, name));
+}
+
+// The glyph's rectangle lies on the page (edges included); a page of no
+// size stands for the largest one.
+bool is_on_page(long long x, long long y, long long width, long long height, int page_width, int page_height)
+{
+    const long long right = page_width > 0 ? page_width : MAX_PAGE_SIZE;
+    const long long bottom = page_height > 0 ? page_height : MAX_PAGE_SIZE;
+    return x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= right - x && height <= bottom - y;
 }
 
 float texture_fraction(int pixels, int size)
@@ -57,7 +82,7 @@ KC_FONT::~KC_FONT()
 
 int KC_FONT::load(const pugi::xml_node& element, KC_TEXTURE* texture)
 {
-    m_line_height = read_int(element.child("common"), "lineHeight");
+    m_line_height = static_cast<int>(std::clamp(read_number(element.child("common"), "lineHeight"), 0LL, MAX_PAGE_SIZE));
     m_letter_spacing = 0;
     delete m_glyph_sprite;
     m_glyph_sprite = new KC_SPRITE(texture);
@@ -72,18 +97,23 @@ int KC_FONT::load(const pugi::xml_node& element, KC_TEXTURE* texture)
         return n.type() == pugi::node_element;
     });
     for (; node; node = node.next_sibling("char")) {
+        const long long x = read_number(node, "x");
+        const long long y = read_number(node, "y");
+        const long long width = read_number(node, "width");
+        const long long height = read_number(node, "height");
+        // Texture coordinates off the page would show whatever lies beside it.
+        if (!is_on_page(x, y, width, height, m_texture_width, m_texture_height))
+            continue;
         KC_GLYPH glyph;
         glyph.m_code = read_int(node, "id");
-        const int x = read_int(node, "x");
-        const int y = read_int(node, "y");
-        glyph.m_width = read_int(node, "width");
-        glyph.m_height = read_int(node, "height");
+        glyph.m_width = static_cast<int>(width);
+        glyph.m_height = static_cast<int>(height);
         glyph.m_x_offset = read_int(node, "xoffset");
         glyph.m_y_offset = read_int(node, "yoffset");
-        glyph.m_u_left = texture_fraction(x, m_texture_width);
-        glyph.m_v_top = texture_fraction(y, m_texture_height);
-        glyph.m_u_right = texture_fraction(x + glyph.m_width, m_texture_width);
-        glyph.m_v_bottom = texture_fraction(y + glyph.m_height, m_texture_height);
+        glyph.m_u_left = texture_fraction(static_cast<int>(x), m_texture_width);
+        glyph.m_v_top = texture_fraction(static_cast<int>(y), m_texture_height);
+        glyph.m_u_right = texture_fraction(static_cast<int>(x + width), m_texture_width);
+        glyph.m_v_bottom = texture_fraction(static_cast<int>(y + height), m_texture_height);
         // A later glyph of the same code replaces the earlier one.
         m_glyphs[glyph.m_code] = glyph;
         ++m_glyph_count;
@@ -151,6 +181,11 @@ int KC_FONT::wide_line_offset(int width) const
     }
 }
 
+int KC_FONT::lines_height(int lines) const
+{
+    return clamp_to_int(static_cast<long long>(m_line_height) * lines);
+}
+
 int KC_FONT::line_width(const char* text) const
 {
     int width = 0;
@@ -168,9 +203,9 @@ int KC_FONT::vertical_offset(const char* text) const
 {
     const int lines = count_lines(text);
     if (m_alignment == 1)
-        return m_line_height * lines / 2;
+        return lines_height(lines) / 2;
     if (m_alignment >= 3 && m_alignment <= 5)
-        return -static_cast<int>(static_cast<float>(m_line_height * lines) / m_vertical_divisor);
+        return -static_cast<int>(static_cast<float>(lines_height(lines)) / m_vertical_divisor);
     return 0;
 }
 
@@ -190,7 +225,7 @@ void KC_FONT::draw_text(int x, int y, const char* text)
             continue;
         }
         advance += draw_glyph(static_cast<signed char>(*p), x + x_offset + advance,
-                              y + y_offset + m_line_height * line);
+                              y + y_offset + lines_height(line));
         advance += m_letter_spacing;
     }
 }
@@ -217,11 +252,11 @@ int KC_FONT::wide_vertical_offset(const wchar_t* text) const
 {
     const int lines = count_wide_lines(text);
     if (m_alignment == 1)
-        return m_line_height * lines / 2;
+        return lines_height(lines) / 2;
     if (m_alignment >= 3 && m_alignment <= 5) {
         if (lines == 1)
             return -static_cast<int>(static_cast<float>(m_line_height) / m_vertical_divisor);
-        return static_cast<int>(static_cast<float>(m_line_height * lines) / (m_vertical_divisor * -0.5f));
+        return static_cast<int>(static_cast<float>(lines_height(lines)) / (m_vertical_divisor * -0.5f));
     }
     return 0;
 }
@@ -243,7 +278,7 @@ void KC_FONT::draw_wide_text(int x, int y, const wchar_t* text)
             continue;
         }
         const int drawn_x = static_cast<int>(static_cast<float>(x) + advance + static_cast<float>(x_offset));
-        const int width = draw_glyph(static_cast<int>(*p), drawn_x, y + y_offset + m_line_height * line);
+        const int width = draw_glyph(static_cast<int>(*p), drawn_x, y + y_offset + lines_height(line));
         if (width != 0)
             advance += static_cast<float>(width + m_letter_spacing) * scale;
     }

@@ -38,7 +38,9 @@ public:
     KC_FONT(const KC_FONT&) = delete;
     KC_FONT& operator=(const KC_FONT&) = delete;
 
-    // 1, or -1 when the description holds no glyph (the font then draws nothing).
+    // 1, or -1 when the description holds no glyph (the font then draws
+    // nothing). A glyph whose rectangle leaves the page picture is left out;
+    // the line height is 0 to 16384.
     int load(const pugi::xml_node& element, KC_TEXTURE* texture);
 
     void draw_text(int x, int y, const char* text);
@@ -78,6 +80,8 @@ private:
     const KC_GLYPH* find_glyph(int code) const;
     int narrow_line_offset(int width) const;
     int wide_line_offset(int width) const;
+    // The height of that many lines, clamped to an int.
+    int lines_height(int lines) const;
 };
 
 } // namespace KEL

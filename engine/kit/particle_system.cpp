@@ -1,5 +1,7 @@
 #include "engine/kit/particle_system.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
@@ -26,6 +28,30 @@ float fraction_draw()
 int integer_draw(int n)
 {
     return static_cast<int>((next_random_state(*g_random_state) & 0x7FFFFFFFu) % static_cast<uint32_t>(n));
+}
+
+// Sizes of an emission area: 0 to 64 screens wide, so that its sides stay
+// whole pixels an int can hold wherever the owner moves it.
+constexpr float MAX_AREA_SIZE = 65536.0f;
+// Where the owner's moves could still take a side too far.
+constexpr float MAX_AREA_SIDE = 1.0e9f;
+
+// A side's integer part for the placement; the span between two sides of
+// at most MAX_AREA_SIDE stays below the largest int.
+int area_side(float value)
+{
+    return static_cast<int>(std::clamp(value, -MAX_AREA_SIDE, MAX_AREA_SIDE));
+}
+
+// x0 + a draw over [x0, x1), or x0 when that range is empty.
+int side_position(float from, float to)
+{
+    const int x0 = area_side(from);
+    const int x1 = area_side(to);
+    const long long span = static_cast<long long>(x1) - x0;
+    if (span <= 0)
+        return x0;
+    return x0 + integer_draw(static_cast<int>(span));
 }
 
 // Plain decimal numbers in the C locale; anything else reads 0.
@@ -123,8 +149,8 @@ void KC_PARTICLE_SYSTEM::set_area(const char* text)
     const float cx = static_cast<float>(width / 2);
     const float cy = static_cast<float>(height / 2);
     if (numbers.size() >= 2) {
-        const float w = read_float(numbers[0].c_str());
-        const float h = read_float(numbers[1].c_str());
+        const float w = std::clamp(read_float(numbers[0].c_str()), 0.0f, MAX_AREA_SIZE);
+        const float h = std::clamp(read_float(numbers[1].c_str()), 0.0f, MAX_AREA_SIZE);
         m_area[0] = cx - w / 2.0f;
         m_area[1] = cy - h / 2.0f;
         m_area[2] = cx + w / 2.0f;
@@ -137,7 +163,7 @@ void KC_PARTICLE_SYSTEM::set_area(const char* text)
     m_area[1] = cy;
     m_area[2] = 0.0f;
     m_area[3] = 0.0f;
-    m_area_radius = numbers.empty() ? 0.0f : read_float(numbers[0].c_str());
+    m_area_radius = numbers.empty() ? 0.0f : std::clamp(read_float(numbers[0].c_str()), 0.0f, MAX_AREA_SIZE);
 }
 
 bool KC_PARTICLE_SYSTEM::load(const pugi::xml_node& element)
@@ -154,9 +180,10 @@ bool KC_PARTICLE_SYSTEM::load(const pugi::xml_node& element)
             m_render_state.m_flags &= ~static_cast<uint32_t>(RF_ADDITIVE);
     }
     if (const pugi::xml_attribute a = element.attribute("maxCount"))
-        m_max_count = static_cast<int>(std::strtol(a.value(), nullptr, 10));
+        m_max_count = static_cast<int>(std::clamp(std::strtoll(a.value(), nullptr, 10), 0LL, static_cast<long long>(INT_MAX)));
+    // A whole turn either way already covers every direction.
     if (const pugi::xml_attribute a = element.attribute("spreadAngle"))
-        m_spread_angle = read_float(a.value());
+        m_spread_angle = std::clamp(read_float(a.value()), -TWO_PI, TWO_PI);
     if (const pugi::xml_attribute a = element.attribute("frequency")) {
         m_frequency = read_float(a.value());
         // A frequency of 0 never spawns.
@@ -226,12 +253,8 @@ void KC_PARTICLE_SYSTEM::place(KC_PARTICLE& particle)
         particle.m_point.m_y = m_area[1] + std::sin(angle) * distance;
         return;
     }
-    const int x0 = static_cast<int>(m_area[0]);
-    const int x1 = static_cast<int>(m_area[2]);
-    const int y0 = static_cast<int>(m_area[1]);
-    const int y1 = static_cast<int>(m_area[3]);
-    particle.m_point.m_x = static_cast<float>(x0 == x1 ? x0 : x0 + integer_draw(x1 - x0));
-    particle.m_point.m_y = static_cast<float>(y0 == y1 ? y0 : y0 + integer_draw(y1 - y0));
+    particle.m_point.m_x = static_cast<float>(side_position(m_area[0], m_area[2]));
+    particle.m_point.m_y = static_cast<float>(side_position(m_area[1], m_area[3]));
 }
 
 // The direction lies within half the spread on either side of the velocity.

@@ -29,6 +29,8 @@ public:
 
     // Reads an emitter's "particles" element; false (nothing read) without a "texture".
     // The texture named there is taken from the repository and given back with the system.
+    // Numbers are clamped as read: area sizes to 0..65536, the spread to a whole
+    // turn either way, the maximum count to 0 or more.
     bool load(const pugi::xml_node& element);
     void update();
     // At most one particle, when emitting, below the maximum and the period is due.

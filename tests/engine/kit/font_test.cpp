@@ -207,3 +207,58 @@ TEST_F(FontTest, PrintfWideFormatsIntoTheWideBuffer)
     ASSERT_EQ(xs.size(), 2u); // "3/4" has no glyphs here
     EXPECT_EQ(xs[0], 10.0f);
 }
+
+// x + width far beyond an int: the glyph is left out rather than given
+// texture coordinates off the page.
+TEST_F(FontTest, GlyphsOffThePageAreLeftOut)
+{
+    pugi::xml_document fixture;
+    const std::string path = std::string(KEL_SOURCE_DIR) + "/tests/engine/kit/fixtures/font-load-x-plus-width.fnt";
+    ASSERT_TRUE(fixture.load_file(path.c_str()));
+    KC_FONT damaged(fixture.child("font"), &m_page);
+    EXPECT_EQ(damaged.m_glyph_count, 0);
+    EXPECT_EQ(damaged.line_width("AAA"), 0);
+    damaged.draw_text(0, 0, "A");
+    EXPECT_TRUE(drawn().empty());
+
+    struct GLYPH_CASE {
+        const char* rectangle;
+        bool kept;
+    };
+    const GLYPH_CASE cases[] = {
+        {"x='246' y='108' width='10' height='20'", true},   // touches the right and bottom edges
+        {"x='247' y='0' width='10' height='20'", false},
+        {"x='0' y='109' width='10' height='20'", false},
+        {"x='-1' y='0' width='10' height='20'", false},
+        {"x='10' y='0' width='-5' height='20'", false},
+        {"x='0' y='0' width='10' height='4294967297'", false},   // would narrow to 1
+    };
+    for (const GLYPH_CASE& test : cases) {
+        pugi::xml_document document;
+        const std::string text = std::string("<font><chars><char id='65' ") + test.rectangle + "/></chars></font>";
+        ASSERT_TRUE(document.load_string(text.c_str()));
+        KC_FONT font(document.child("font"), &m_page);
+        EXPECT_EQ(font.m_glyph_count, test.kept ? 1 : 0) << test.rectangle;
+        EXPECT_EQ(font.load(document.child("font"), &m_page), test.kept ? 1 : -1) << test.rectangle;
+    }
+}
+
+// A huge line height times many lines stays a positive offset.
+TEST_F(FontTest, HugeLineHeightKeepsOffsetsInRange)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<font><common lineHeight='2000000000'/><chars>"
+                                     "<char id='65' width='10' height='20'/></chars></font>"));
+    KC_FONT font(document.child("font"), &m_page);
+    EXPECT_GT(font.m_line_height, 0);
+    EXPECT_LE(font.m_line_height, 16384);
+    std::string text = "A";
+    for (int i = 0; i < 300; ++i)
+        text += "\nA";
+    font.m_alignment = 1;
+    EXPECT_GT(font.vertical_offset(text.c_str()), 0);
+    font.m_alignment = 4;
+    EXPECT_LT(font.vertical_offset(text.c_str()), 0);
+    font.draw_text(0, 0, text.c_str());
+    EXPECT_EQ(drawn().size(), 4u * 301);
+}

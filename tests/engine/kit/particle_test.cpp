@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <pugixml.hpp>
@@ -339,4 +340,45 @@ TEST_F(ParticleTest, DrawnWithAnIdentityWorldAfterASprite)
     EXPECT_EQ(points.m_point_list[0].m_y, 200.0f);
     EXPECT_EQ(points.m_point_list[0].m_size, 4.0f);
     EXPECT_EQ(points.m_state.m_flags, 0x3416u);
+}
+
+// Areas and spreads far beyond the screen are clamped as read, so placing a
+// particle never overflows, wherever the owner moves the area.
+TEST_F(ParticleTest, HugeNumbersAreClampedAsRead)
+{
+    KC_PARTICLE_SYSTEM_EX damaged(&m_texture);
+    pugi::xml_document fixture;
+    const std::string path = std::string(KEL_SOURCE_DIR) + "/tests/engine/kit/fixtures/particles-area-int-overflow.xml";
+    ASSERT_TRUE(fixture.load_file(path.c_str()));
+    ASSERT_TRUE(damaged.load(fixture.child("particles")));
+    EXPECT_LE(damaged.m_area[3] - damaged.m_area[1], 65536.0f);
+    EXPECT_LE(damaged.m_area_radius, 65536.0f);
+
+    auto system = emitter();
+    load(*system, R"(<particles texture="" area="3e9 -40" spreadAngle="1e30" maxCount="99999999999"/>)");
+    EXPECT_EQ(system->m_area[0], 512.0f - 32768.0f);
+    EXPECT_EQ(system->m_area[2], 512.0f + 32768.0f);
+    EXPECT_EQ(system->m_area[1], 384.0f);
+    EXPECT_EQ(system->m_area[3], 384.0f);
+    EXPECT_FLOAT_EQ(system->m_spread_angle, 6.2831855f);
+    EXPECT_EQ(system->m_max_count, INT_MAX);
+    KC_PARTICLE_SYSTEM_EX negative(&m_texture);
+    load(negative, R"(<particles texture="" area="-7" spreadAngle="-1e30" maxCount="-3"/>)");
+    EXPECT_EQ(negative.m_area_radius, 0.0f);
+    EXPECT_FLOAT_EQ(negative.m_spread_angle, -6.2831855f);
+    EXPECT_EQ(negative.m_max_count, 0);
+
+    // The owner moved the area far out: sides are taken within an int.
+    system->m_area[0] = -3e9f;
+    system->m_area[2] = 3e9f;
+    system->m_area[1] = 1e20f;
+    system->m_area[3] = 1e20f;
+    for (int i = 0; i < 50; ++i) {
+        system->m_spawn_timer = system->m_spawn_period;
+        system->spawn();
+        EXPECT_GE(system->m_live->m_point.m_x, -1e9f);
+        EXPECT_LT(system->m_live->m_point.m_x, 1e9f);
+        EXPECT_EQ(system->m_live->m_point.m_y, 1e9f);
+        EXPECT_TRUE(std::isfinite(system->m_live->m_velocity_x));
+    }
 }
