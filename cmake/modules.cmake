@@ -1,50 +1,43 @@
-# Every module is one static library made of the .cpp files of its folder,
-# so adding a file never means editing a CMake list.
 include(GoogleTest)
 
-# kel_module(<target> [DEPS <targets...>])
+# kel_expose_headers(<target> <scope> [<folder>]): the folder's headers (the
+# current source folder by default), and only those, on the include path of
+# the target under their path from the source root. A module's headers reach
+# only what links it, so an include that points up a layer fails the build.
+function(kel_expose_headers target scope)
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 2)
+    set(folder ${ARGV2})
+  endif()
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${relative} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${folder} ${root}/${relative} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# kel_module(<target> [DEPS <targets...>]): one static library made of the
+# .cpp files of its folder, so adding a file never means editing a CMake list.
 function(kel_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    # A module that has only headers so far.
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
-    return()
-  endif()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  kel_expose_headers(${target} PUBLIC)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# Adds every sub-folder that has a CMakeLists.txt, so modules land one by one.
-function(kel_add_present_subdirectories)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
-
 # One program from the .cpp files of the current folder, linked with `libs`,
-# seeing the generated Resources tree, the source tree and the archive password.
-# Sets <target>_MADE in the caller when there were sources to build.
+# seeing the generated Resources tree, the test support and the archive password.
 function(kel_program target libs)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    message(STATUS "${target}: no sources yet")
-    return()
-  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${libs})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  kel_expose_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     KEL_TEST_RESOURCES="${CMAKE_BINARY_DIR}/Resources"
     KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
-  set(${target}_MADE TRUE PARENT_SCOPE)
 endfunction()
 
 # kel_test(<target> LIBS <targets...> [ONE_PROCESS]): one GoogleTest program from
@@ -55,9 +48,6 @@ endfunction()
 function(kel_test target)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "LIBS" ${ARGN})
   kel_program(${target} "${ARG_LIBS};GTest::gtest;GTest::gtest_main;GTest::gmock")
-  if(NOT ${target}_MADE)
-    return()
-  endif()
   set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
   # The discovered tests lose every ENVIRONMENT entry but the first, so the
   # environment comes from env(1) in front of each test command instead.

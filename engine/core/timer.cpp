@@ -1,6 +1,6 @@
 #include "engine/core/timer.h"
 
-#include "engine/platform/clock.h"
+#include "engine/core/clock.h"
 
 namespace KEL {
 

@@ -4,7 +4,7 @@
 
 namespace KEL {
 
-// A timer over the engine clock (engine/platform/clock.h): each tick measures
+// A timer over the engine clock (engine/core/clock.h): each tick measures
 // the seconds since the previous one.
 class KC_TIMER {
 public:

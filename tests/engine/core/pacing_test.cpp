@@ -3,7 +3,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/globals.h"
 #include "engine/core/timer.h"
-#include "engine/platform/clock.h"
+#include "engine/core/clock.h"
 
 #include <gtest/gtest.h>
 

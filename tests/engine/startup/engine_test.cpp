@@ -5,7 +5,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/result.h"
 #include "engine/core/timer.h"
-#include "engine/platform/clock.h"
+#include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/window.h"

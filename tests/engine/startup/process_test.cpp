@@ -3,7 +3,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/globals.h"
 #include "engine/core/result.h"
-#include "engine/platform/clock.h"
+#include "engine/core/clock.h"
 #include "engine/platform/message_box.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/startup/app_entry.h"

@@ -55,7 +55,7 @@ public:
     uint32_t m_last_sleep = 0;
 };
 
-// Header-only so the kernel's timers can read it without linking the platform.
+// The steady clock of the standard library needs nothing of the platform.
 inline KC_SYSTEM_CLOCK g_system_clock;
 inline KC_CLOCK* g_clock = &g_system_clock;
 
