@@ -4,6 +4,7 @@
 
 #include "tools/resgen/art/art_text.h"
 #include "tools/resgen/art/board_art.h"
+#include "tools/resgen/art/career_art.h"
 #include "tools/resgen/art/menu_art.h"
 #include "tools/resgen/art/options_art.h"
 #include "tools/resgen/art/panel_art.h"
@@ -33,5 +34,8 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_slot_art(ctx.out_root) && ok;
     ok = write_options_art(ctx.out_root) && ok;
     ok = write_trophy_art(ctx.out_root, text) && ok;
+    ok = write_menu_bar_art(ctx.out_root) && ok;
+    ok = write_packs_art(ctx.out_root) && ok;
+    ok = write_levels_art(ctx.out_root, text) && ok;
     return ok ? 0 : 1;
 }
