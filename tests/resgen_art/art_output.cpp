@@ -27,6 +27,11 @@ int generate_art(const std::string& out_root)
         fs::create_directories(target);
         fs::copy_file(language.path() / "strings.xml", target / "strings.xml", ec);
     }
+    // The level thumbnails are drawn from the level files, which the generator
+    // writes before the pictures.
+    const fs::path levels = fs::path(out_root) / "XML" / "levels";
+    fs::create_directories(levels);
+    fs::copy(fs::path(KEL_TEST_RESOURCES) / "XML" / "levels", levels, ec);
     const RESGEN_CONTEXT ctx = art_context(out_root);
     return generate_pictures(ctx) + generate_fonts(ctx);
 }
