@@ -1,5 +1,6 @@
 #include "engine/resources/zip_archive.h"
 
+#include <cstdint>
 #include <cstring>
 #include <minizip/unzip.h>
 #include <zlib.h>
@@ -16,9 +17,57 @@ constexpr unsigned long FLAG_DATA_DESCRIPTOR = 0x8;
 constexpr int METHOD_STORED = 0;
 constexpr int METHOD_DEFLATED = 8;
 
+constexpr ZPOS64_T ZIP64_MARKER = 0xFFFFFFFFu;
+constexpr unsigned ZIP64_EXTRA_ID = 0x0001;
+
 unzFile handle(void* file)
 {
     return static_cast<unzFile>(file);
+}
+
+uint64_t read_le(const unsigned char* bytes, int count)
+{
+    uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// minizip hands over the 32-bit marker of an entry whose sizes live in its
+// zip64 extra field (Info-ZIP's -fz writes them so): the real sizes are read
+// from that field, which holds the marked ones only, uncompressed first.
+bool read_zip64_sizes(unzFile file, unz_file_info64& info)
+{
+    if (info.uncompressed_size != ZIP64_MARKER && info.compressed_size != ZIP64_MARKER)
+        return true;
+    const size_t extra_size = static_cast<size_t>(info.size_file_extra);
+    if (extra_size == 0)
+        return false;
+    const std::unique_ptr<unsigned char[]> extra(new unsigned char[extra_size]);
+    unz_file_info64 again;
+    if (unzGetCurrentFileInfo64(file, &again, nullptr, 0, extra.get(), static_cast<uLong>(extra_size), nullptr, 0)
+        != UNZ_OK)
+        return false;
+    for (size_t at = 0; at + 4 <= extra_size;) {
+        const size_t size = static_cast<size_t>(read_le(&extra[at + 2], 2));
+        const size_t end = at + 4 + size;
+        if (end > extra_size)
+            return false;
+        if (read_le(&extra[at], 2) == ZIP64_EXTRA_ID) {
+            size_t field = at + 4;
+            for (ZPOS64_T* value : {&info.uncompressed_size, &info.compressed_size}) {
+                if (*value != ZIP64_MARKER)
+                    continue;
+                if (field + 8 > end)
+                    return false;
+                *value = read_le(&extra[field], 8);
+                field += 8;
+            }
+            return true;
+        }
+        at = end;
+    }
+    return false;
 }
 
 // Reads exactly size raw bytes of the open entry.
@@ -117,7 +166,8 @@ int KC_ZIP_ARCHIVE::read_current(const std::string& password, std::unique_ptr<un
                                  size_t& size)
 {
     unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(handle(m_file), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(handle(m_file), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
+        || !read_zip64_sizes(handle(m_file), info))
         return -1;
     const bool encrypted = (info.flag & FLAG_ENCRYPTED) != 0;
     if (encrypted && password.empty())

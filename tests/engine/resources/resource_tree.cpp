@@ -39,11 +39,14 @@ std::string RESOURCE_TREE::read(const std::string& relative) const
 }
 
 bool RESOURCE_TREE::zip(const std::string& archive, const std::string& folder,
-                        const std::vector<std::string>& files, const std::string& password, bool stored) const
+                        const std::vector<std::string>& files, const std::string& password, bool stored,
+                        bool zip64) const
 {
     std::vector<std::string> arguments = {KEL_ZIP_PROGRAM, "-q", "-X"};
     if (stored)
         arguments.push_back("-0");
+    if (zip64)
+        arguments.push_back("-fz");
     if (!password.empty()) {
         arguments.push_back("-P");
         arguments.push_back(password);

@@ -18,9 +18,10 @@ public:
     void write(const std::string& relative, const std::string& contents) const;
     std::string read(const std::string& relative) const;
     // Packs files of a folder below the root into an archive below the root
-    // with Info-ZIP; an empty password leaves the entries plain; stored or deflated.
+    // with Info-ZIP; an empty password leaves the entries plain; stored or
+    // deflated; zip64 writes every entry's sizes in a zip64 extra field.
     bool zip(const std::string& archive, const std::string& folder, const std::vector<std::string>& files,
-             const std::string& password, bool stored = false) const;
+             const std::string& password, bool stored = false, bool zip64 = false) const;
 
 private:
     std::string m_root;
