@@ -37,25 +37,37 @@ int thread_entry(KC_THREAD* record)
 
 } // namespace
 
-int sound_stream_thread(void*)
+int sound_stream_thread(void* argument)
 {
+    auto* self = static_cast<KC_THREAD*>(argument);
     raise_priority();
-    for (;;) {
+    while (!self->m_stop) {
         KC_SOUND_MANAGER* manager = g_sound_manager;
         if (manager && manager->has_device())
             manager->update_streams();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return 0;
 }
 
 KC_THREAD* start_thread()
 {
     auto* record = new KC_THREAD;
     record->m_function = sound_stream_thread;
+    record->m_argument = record;
     std::lock_guard<std::mutex> lock(g_thread_list_lock);
     g_thread_list.push_back(record);
     record->m_handle = std::thread(thread_entry, record);
     return record;
+}
+
+void stop_thread(KC_THREAD* thread)
+{
+    if (!thread)
+        return;
+    thread->m_stop = true;
+    if (thread->m_handle.joinable())
+        thread->m_handle.join();
 }
 
 } // namespace KEL

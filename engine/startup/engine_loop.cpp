@@ -25,6 +25,7 @@ void engine_run()
         engine_render();
     }
     call_slot(g_on_exit);
+    stop_thread(g_app->m_thread);
 }
 
 int engine_update()

@@ -165,8 +165,8 @@ TEST(SoundInput, WithoutADeviceEverythingIsSilentAndHarmless)
     });
 }
 
-// The thread alone keeps a sound going and ends it; the process may end with
-// the thread still running.
+// The thread alone keeps a sound going and ends it, and stops when asked, so
+// nothing refills a stream while exit-time destructors free it.
 TEST(SoundThread, StreamsASoundToItsEnd)
 {
     expect_alone("null", [](KC_SOUND_MANAGER& manager, int opened) {
@@ -185,7 +185,10 @@ TEST(SoundThread, StreamsASoundToItsEnd)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (stream->is_playing() || g_sound_source_count != 0)
             return 3;
-        return seconds > 0.5 ? 0 : 4;
+        if (seconds <= 0.5)
+            return 4;
+        stop_thread(thread);
+        return g_thread_list.empty() && !thread->m_handle.joinable() ? 0 : 5;
     });
 }
 

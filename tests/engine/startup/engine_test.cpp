@@ -12,6 +12,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
+#include "engine/sound/sound_thread.h"
 #include "engine/startup/engine.h"
 #include "tests/engine/startup/test_folder.h"
 
@@ -127,7 +128,9 @@ TEST_F(Engine, RunPacesUpdatesAndFramesAndEndsBeforeTheFrameOfTheStoppingTurn)
     engine_run();
     EXPECT_EQ(g_log.updates, 360);
     EXPECT_EQ(g_log.exits, 1);
-    EXPECT_NE(g_app->m_thread, nullptr);
+    // The streaming thread ran and was stopped before the loop returned.
+    ASSERT_NE(g_app->m_thread, nullptr);
+    EXPECT_FALSE(g_app->m_thread->m_handle.joinable());
     ASSERT_FALSE(g_log.deltas.empty());
     // Everything since the frame timer was made, the whole init included.
     EXPECT_GE(g_log.deltas[0], 0.5f);

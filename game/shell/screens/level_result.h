@@ -1,0 +1,4 @@
+#pragma once
+
+struct LEVEL_RESULT_STATE {
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+struct LEVELS_SCREEN_STATE {
+};

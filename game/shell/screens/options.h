@@ -1,0 +1,4 @@
+#pragma once
+
+struct OPTIONS_STATE {
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+struct PACKS_SCREEN_STATE {
+};

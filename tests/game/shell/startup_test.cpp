@@ -1,0 +1,55 @@
+// The game from its init to the first screen in this process: the real
+// engine on the offscreen driver, the generated Resources, the virtual clock.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "tests/support/shell_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+
+#include "engine/kit/font.h"
+#include "game/profile/player.h"
+#include "game/shell/loading_screen.h"
+
+namespace {
+
+TEST(ShellStartup, LoadingRunsOneStagePerUpdateAndOpensTheTitle)
+{
+    SHELL_HARNESS game;
+    ASSERT_TRUE(game.start());
+    ASSERT_NE(g_loading_screen, nullptr);
+    EXPECT_EQ(g_loading_percent, 0);
+    // The first frame shows the loading screen with its percentage.
+    const std::vector<unsigned char> loading = game.screenshot("loading");
+    size_t lit = 0;
+    for (size_t i = 0; i < loading.size(); i += 4)
+        lit += loading[i] + loading[i + 1] + loading[i + 2] > 60;
+    EXPECT_GT(lit, 100u);
+
+    std::vector<int> stages;
+    while (!g_loading_done && stages.size() < 50) {
+        game.step(1);
+        stages.push_back(g_loading_percent);
+    }
+    ASSERT_TRUE(g_loading_done);
+    // The shipped loading screen has no splash: loading ends in the update
+    // that reaches 100.
+    EXPECT_EQ(stages, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(g_loading_screen, nullptr);
+    MAHJONG_GAME_MANAGER& manager = game.manager();
+    EXPECT_EQ(manager.m_current_screen, SCREEN_TITLE);
+    ASSERT_NE(manager.m_player, nullptr);
+    ASSERT_NE(manager.m_default_font, nullptr);
+    ASSERT_NE(manager.m_title_font, nullptr);
+    EXPECT_GT(manager.m_default_font->m_glyph_count, 0);
+
+    // player.xml exists and parses.
+    pugi::xml_document file;
+    EXPECT_TRUE(file.load_file(manager.m_player_file_path.c_str()));
+    game.run_seconds(1.0f);
+    game.screenshot("first_screen");
+}
+
+} // namespace
