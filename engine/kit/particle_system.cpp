@@ -113,8 +113,8 @@ void delete_list(KC_PARTICLE* particle)
 KC_PARTICLE_SYSTEM::KC_PARTICLE_SYSTEM(KC_TEXTURE* texture)
     : m_texture(texture), m_texture_height(texture ? texture->m_height : 0)
 {
-    // blend, additive, point filter, textured, point sprites
-    m_render_state.m_flags = 0x3416u;
+    m_render_state.m_flags = RF_BLEND | RF_ADDITIVE | RF_TEXTURED | (RF_FILTER_POINT << RF_FILTER_SHIFT)
+        | (KC_PRIMITIVE_POINT_SPRITES << RF_PRIMITIVE_SHIFT);
     m_render_state.m_address_mode = KC_ADDRESS_CLAMP;
     m_template.m_point.m_size = static_cast<float>(m_texture_height);
     m_template.m_point.m_color = pack(m_start_color);

@@ -13,8 +13,9 @@ const uint16_t g_quad_indices[6] = {0, 1, 2, 0, 2, 3};
 KC_RENDER_STATE sprite_render_state()
 {
     KC_RENDER_STATE state;
-    state.m_flags &= ~0x50C0u;
-    state.m_flags |= 0x2432u; // blend, anisotropic filter, textured, triangle list
+    state.m_flags &= ~static_cast<uint32_t>(RF_FILTER | RF_PRIMITIVE);
+    state.m_flags |= RF_BLEND | RF_TEXTURED | (RF_FILTER_ANISOTROPIC << RF_FILTER_SHIFT)
+        | (KC_PRIMITIVE_TRIANGLES << RF_PRIMITIVE_SHIFT);
     state.m_address_mode = KC_ADDRESS_CLAMP;
     return state;
 }

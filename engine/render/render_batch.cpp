@@ -114,12 +114,12 @@ bool KC_RENDER::apply_state(const KC_RENDER_STATE& key)
 
     const int old_filter = m_state.filter();
     const int filter = key.filter();
-    if (filter != old_filter && filter <= 3) {
-        if (filter <= 1 && old_filter >= 2) {
+    if (filter != old_filter && filter <= RF_FILTER_ANISOTROPIC) {
+        if (filter <= RF_FILTER_POINT && old_filter >= RF_FILTER_LINEAR) {
             m_device->set_filter(KC_FILTER_POINT, KC_FILTER_POINT);
-        } else if (filter == 2) {
+        } else if (filter == RF_FILTER_LINEAR) {
             m_device->set_filter(KC_FILTER_LINEAR, KC_FILTER_LINEAR);
-        } else if (filter == 3) {
+        } else if (filter == RF_FILTER_ANISOTROPIC) {
             const KC_FILTER best = m_device->has_anisotropic_filter() ? KC_FILTER_ANISOTROPIC : KC_FILTER_LINEAR;
             m_device->set_filter(best, best);
         }

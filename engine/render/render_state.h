@@ -7,7 +7,7 @@ namespace KEL {
 enum KC_RENDER_FLAG : uint32_t {
     RF_BLEND = 0x0002,     // alpha blending, source factor source alpha
     RF_ADDITIVE = 0x0004,  // destination factor one instead of one minus source alpha
-    RF_FILTER = 0x00F0,    // sampler filter: 0 or 1 point, 2 linear, 3 anisotropic
+    RF_FILTER = 0x00F0,    // sampler filter, KC_FILTER_FIELD
     RF_DEPTH = 0x0200,     // depth test
     RF_TEXTURED = 0x0400,  // the submitted texture is bound
     RF_LIGHTING = 0x0800,  // fixed-function lighting
@@ -17,6 +17,13 @@ enum KC_RENDER_FLAG : uint32_t {
 
 constexpr int RF_FILTER_SHIFT = 4;
 constexpr int RF_PRIMITIVE_SHIFT = 12;
+
+// Values of the RF_FILTER field; 0 is point filtering too.
+enum KC_FILTER_FIELD {
+    RF_FILTER_POINT = 1,
+    RF_FILTER_LINEAR = 2,
+    RF_FILTER_ANISOTROPIC = 3,
+};
 
 // Values of the RF_PRIMITIVE field; 4 to 7 draw nothing.
 enum KC_PRIMITIVE {

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/resources/property_map.h"
-#include "engine/services/ad_wrapper_test.h"
+#include "engine/services/ad_wrapper_stub.h"
 
 namespace KEL {
 

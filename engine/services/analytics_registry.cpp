@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/resources/property_map.h"
-#include "engine/services/analytics_wrapper_test.h"
+#include "engine/services/analytics_wrapper_stub.h"
 
 namespace KEL {
 

@@ -32,7 +32,6 @@ int KC_SOUND_MANAGER::open_device()
     if (!m_device)
         return KC_RESULT_FAIL;
     m_context = alcCreateContext(m_device, nullptr);
-    m_last_error = alcGetError(m_device);
     // A device without a context plays nothing: the game then runs silent.
     if (!m_context) {
         alcCloseDevice(m_device);
@@ -43,7 +42,6 @@ int KC_SOUND_MANAGER::open_device()
     alListenerfv(AL_POSITION, KC_LISTENER_POSITION);
     alListenerfv(AL_VELOCITY, KC_LISTENER_VELOCITY);
     alListenerfv(AL_ORIENTATION, KC_LISTENER_ORIENTATION);
-    m_last_error = alGetError();
     return KC_RESULT_OK;
 }
 

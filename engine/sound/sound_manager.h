@@ -21,7 +21,6 @@ public:
     // 1, or -1 when there is no sound device (the game then runs silent).
     int open_device();
     bool has_device() const { return m_device != nullptr; }
-    int last_error() const { return m_last_error; }
 
     // A stream over the caller's Ogg bytes, which stay alive until
     // destroy_stream; null when they are not Ogg Vorbis.
@@ -37,7 +36,6 @@ public:
 private:
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
-    int m_last_error = 0;
     std::vector<KC_SOUND_STREAM*> m_streams;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/services/analytics_wrapper_test.h"
+#include "engine/services/analytics_wrapper_stub.h"
 
 namespace KEL {
 

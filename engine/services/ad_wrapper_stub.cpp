@@ -1,4 +1,4 @@
-#include "engine/services/ad_wrapper_test.h"
+#include "engine/services/ad_wrapper_stub.h"
 
 namespace KEL {
 
