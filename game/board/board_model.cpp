@@ -216,14 +216,9 @@ int BOARD_MODEL::load_level_document(const pugi::xml_document& document, const s
     m_edit_layer = 0;
     delete_chips();
 
-    const float half_x = static_cast<float>(g_tile_size_x / 2);
-    const float half_y = static_cast<float>(g_tile_size_y / 2);
     for (const LEVEL_TILE& tile : read) {
-        const float x = (m_origin_x / half_x + tile.m_posx) * half_x;
-        const float y = (m_origin_y / half_y + tile.m_posy) * half_y;
-        CHIP* chip = new CHIP(m_face_atlas, x, y, tile.m_layer, tile.m_bonus, tile.m_special);
-        chip->m_grid_x = tile.m_posx;
-        chip->m_grid_y = tile.m_posy;
+        CHIP* chip = new CHIP(m_face_atlas, 0.0f, 0.0f, tile.m_layer, tile.m_bonus, tile.m_special);
+        place_at_grid(*chip, tile.m_posx, tile.m_posy, m_origin_x, m_origin_y);
         chip->m_type = tile.m_type;
         chip->m_fixed = tile.m_fixed;
         m_chips.push_back(chip);

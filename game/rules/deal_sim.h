@@ -15,7 +15,6 @@ public:
 
     int size() const { return static_cast<int>(m_chips.size()); }
     TILE& chip(int index) const { return *m_chips[index]; }
-    bool is_present(int index) const { return m_present[index] != 0; }
     bool is_free(int index) const
     {
         return m_present[index] && m_cover[index] == 0 && (m_left[index] == 0 || m_right[index] == 0);

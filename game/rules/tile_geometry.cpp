@@ -1,5 +1,7 @@
 #include "game/rules/tile_geometry.h"
 
+#include "game/rules/tile.h"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -56,4 +58,14 @@ void layout_origin(int screen_width, int screen_height, float& origin_x, float& 
     const int h = g_tile_size_y > 0 ? g_tile_size_y : 1;
     origin_x = static_cast<float>(w / 2 + 6 + ((screen_width / w) / 2 - g_layout_columns / 2) * w);
     origin_y = static_cast<float>(h / 2 - 13 + ((screen_height / h) / 2 - g_layout_rows / 2) * h);
+}
+
+void place_at_grid(TILE& tile, float grid_x, float grid_y, float origin_x, float origin_y)
+{
+    const float half_x = static_cast<float>(g_tile_size_x / 2);
+    const float half_y = static_cast<float>(g_tile_size_y / 2);
+    tile.m_x = tile.m_home_x = (origin_x / half_x + grid_x) * half_x;
+    tile.m_y = tile.m_home_y = (origin_y / half_y + grid_y) * half_y;
+    tile.m_grid_x = grid_x;
+    tile.m_grid_y = grid_y;
 }

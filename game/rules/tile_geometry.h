@@ -5,6 +5,8 @@ namespace pugi {
 class xml_document;
 }
 
+struct TILE;
+
 // Tile-set geometry from "tiles.xml", read by everything that places chips.
 extern int g_tile_size_x;
 extern int g_tile_size_y;
@@ -30,3 +32,7 @@ int read_tile_geometry(const pugi::xml_document& tiles, const std::string& set_n
 // Screen position of the layout grid's top-left corner for the current
 // geometry; whole-pixel arithmetic as the layout was designed on.
 void layout_origin(int screen_width, int screen_height, float& origin_x, float& origin_y);
+
+// Puts the tile at rest on its grid place (half tiles from the layout
+// origin) and at the pixel position of that place.
+void place_at_grid(TILE& tile, float grid_x, float grid_y, float origin_x, float origin_y);

@@ -1,5 +1,5 @@
 #include "tools/resgen/level_designer.h"
-#include "tools/resgen/deal_simulation.h"
+#include "tools/resgen/level_deal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +180,7 @@ bool LEVEL_DESIGNER::place_and_check(int pack, int level, const SHAPE_CANDIDATE&
             for (size_t i : spread(tiles, bonus_pool, bonuses, rotation + 1))
                 tiles[i].bonus = true;
 
-            DEAL_SIMULATION deal;
+            LEVEL_DEAL deal;
             if (!deal.run(tiles, distance))
                 continue;
             const double miss = std::fabs(deal.solution_pairs() - wanted_pairs);

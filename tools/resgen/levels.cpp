@@ -1,5 +1,6 @@
 #include "tools/resgen/resgen.h"
 #include "tools/resgen/file_io.h"
+#include "tools/resgen/level_deal.h"
 #include "tools/resgen/level_designer.h"
 
 #include <pugixml.hpp>
@@ -35,6 +36,9 @@ int generate_levels(const RESGEN_CONTEXT& ctx)
 {
     std::vector<PACK_SCORES> scores;
     if (!read_scores(ctx.source_root + "/config/balance.xml", scores))
+        return 1;
+    // Every layout is checked with the game's deal on the game's geometry.
+    if (!LEVEL_DEAL::load_geometry(ctx.source_root + "/config/tiles.xml"))
         return 1;
     const std::string shapes_file = ctx.source_root + "/levels/shapes.txt";
     std::string shapes_text;
