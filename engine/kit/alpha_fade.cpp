@@ -20,7 +20,8 @@ void KC_ALPHA_FADE::update()
     if (!m_active || !m_sprite)
         return;
     m_elapsed += g_frame_delta.load();
-    if (m_elapsed >= m_duration) {
+    // Written so that a NaN duration ends at once too, like a zero one.
+    if (!(m_elapsed < m_duration)) {
         m_elapsed = m_duration + 1.0f;
         finish();
         return;

@@ -15,6 +15,8 @@ float g_fade_in_out_time = 0.0f;
 
 namespace {
 
+constexpr float MAX_FADE_TIME = 10.0f;
+
 // A decimal number of the effects file; 0 when absent, unreadable or not finite.
 float fx_number(const pugi::xml_node& effects, const char* child, const char* attribute)
 {
@@ -35,7 +37,9 @@ void MAHJONG_GAME_MANAGER::load_fade_params()
 {
     const TAKEN_DOCUMENT file("fx_params.xml");
     const pugi::xml_node effects = effects_root(file);
-    g_fade_in_out_time = fx_number(effects, "fade_in_out_time", "val");
+    // Every screen waits for its slide to end: a negative time is none, and
+    // an absurdly long one would leave the game stuck on a slide.
+    g_fade_in_out_time = std::fmin(std::fmax(fx_number(effects, "fade_in_out_time", "val"), 0.0f), MAX_FADE_TIME);
     g_show_level_time = fx_number(effects, "show_level_time", "val");
     g_hide_level_time = fx_number(effects, "hide_level_time", "val");
 

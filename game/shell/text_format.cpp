@@ -10,7 +10,7 @@ namespace {
 size_t placeholder_length(const std::wstring& text, size_t at)
 {
     size_t i = at + 1;
-    while (i < text.size() && std::wcschr(L"-+ #0123456789.l", text[i]))
+    while (i < text.size() && std::wcschr(L"-+#0123456789.l", text[i]))
         ++i;
     if (i < text.size() && std::wcschr(L"diusfxXgeS", text[i]))
         return i - at + 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/globals.h"
 #include "engine/kit/alpha_fade.h"
 #include "engine/kit/sprite.h"
@@ -211,9 +213,12 @@ TEST_F(SpriteTest, AlphaFadeInOutAndShorterThanOneUpdate)
     EXPECT_FALSE(fade.m_active);
     EXPECT_EQ(sprite.m_vertices[0].m_color, 0x00123456u);
 
-    fade.start(0.0f, &sprite, true);
-    g_frame_delta = 0.01f;
-    fade.update();
-    EXPECT_FALSE(fade.m_active);
-    EXPECT_EQ(sprite.m_vertices[0].m_color >> 24, 255u);
+    // Zero, negative and NaN durations end on the first update.
+    for (float duration : {0.0f, -1.0f, std::nanf("")}) {
+        fade.start(duration, &sprite, true);
+        g_frame_delta = 0.01f;
+        fade.update();
+        EXPECT_FALSE(fade.m_active) << duration;
+        EXPECT_EQ(sprite.m_vertices[0].m_color >> 24, 255u) << duration;
+    }
 }

@@ -8,6 +8,7 @@
 #include "tools/resgen/art/menu_art.h"
 #include "tools/resgen/art/options_art.h"
 #include "tools/resgen/art/panel_art.h"
+#include "tools/resgen/art/shell_art.h"
 #include "tools/resgen/art/slot_art.h"
 #include "tools/resgen/art/tile_atlas.h"
 #include "tools/resgen/art/tile_sets.h"
@@ -32,6 +33,7 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_panel_art(ctx.out_root, text) && ok;
     ok = write_menu_art(ctx.out_root, text) && ok;
     ok = write_slot_art(ctx.out_root) && ok;
+    ok = write_shell_art(ctx.out_root, text) && ok;
     ok = write_options_art(ctx.out_root) && ok;
     ok = write_trophy_art(ctx.out_root, text) && ok;
     ok = write_menu_bar_art(ctx.out_root) && ok;
