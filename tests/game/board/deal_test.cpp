@@ -53,27 +53,54 @@ TEST_F(DEAL, GeneratedLayoutsAreClearableAtSeveralOrigins)
     }
 }
 
-// A tower of three and three single tiles: the greedy sweep pairs the
-// tower's top with a single, then the two other singles, and is left with the
-// rest of the tower, two chips at one place that can never pair.
-TEST_F(DEAL, GreedyOrderEndingOnAStackIsAvoided)
+// The greedy order alone finds a clearing order of the layout.
+bool greedy_finds_order(const std::vector<GRID_TILE>& tiles)
 {
-    const std::vector<GRID_TILE> tiles = {{10, 10, 0}, {10, 10, 1}, {10, 10, 2}, {20, 4, 0}, {26, 4, 0}, {32, 4, 0}};
     MAHJONG_BOARD board(1024, 768);
     load_text(board, level_text(tiles));
     std::vector<TILE*> dealt = tiles_of(board.m_chips);
     sort_chips(dealt, -1, false, 1024, 768);
     DEAL_PLANNER greedy(dealt, {}, 0, board.m_suits);
     DEAL_PLAN plan;
-    EXPECT_FALSE(greedy.plan_greedy(plan));
+    return greedy.plan_greedy(plan);
+}
 
-    for (int run = 0; run < 50; ++run) {
-        m_state = static_cast<uint32_t>(run);
+// Deals the layout from the states 0 to runs - 1: every board replays
+// cleanly, and an order found by the search counts no solution moves.
+void expect_searched_deals(const std::vector<GRID_TILE>& tiles, uint32_t& state, int runs)
+{
+    MAHJONG_BOARD board(1024, 768);
+    for (int run = 0; run < runs; ++run) {
+        state = static_cast<uint32_t>(run);
         load_text(board, level_text(tiles));
         ASSERT_EQ(board.deal(false), 1) << run;
         ASSERT_TRUE(replays_cleanly(board)) << run;
         EXPECT_EQ(board.m_solution_moves, 0);
     }
+}
+
+// A tower of three and three single tiles: the greedy sweep pairs the
+// tower's top with a single, then the two other singles, and is left with the
+// rest of the tower, two chips at one place that can never pair.
+TEST_F(DEAL, GreedyOrderEndingOnAStackIsAvoided)
+{
+    const std::vector<GRID_TILE> tiles = {{10, 10, 0}, {10, 10, 1}, {10, 10, 2}, {20, 4, 0}, {26, 4, 0}, {32, 4, 0}};
+    EXPECT_FALSE(greedy_finds_order(tiles));
+    expect_searched_deals(tiles, m_state, 50);
+}
+
+// Three fixed chips of three faces, two of them under plain chips, and two
+// plain singles. The greedy order fails, and the search's first choice, the
+// two tower tops, leaves three fixed faces against one plain chip: the search
+// has to back up past it to the orders that pair every fixed chip with a
+// plain one.
+TEST_F(DEAL, SearchBacksUpFromItsFirstDeadEnd)
+{
+    const std::vector<GRID_TILE> tiles = {{4, 4, 0, "fixed=\"true\" type=\"0\""},  {4, 4, 1},
+                                          {10, 4, 0, "fixed=\"true\" type=\"1\""}, {10, 4, 1},
+                                          {16, 4, 0, "fixed=\"true\" type=\"2\""}, {22, 4, 0}};
+    EXPECT_FALSE(greedy_finds_order(tiles));
+    expect_searched_deals(tiles, m_state, 30);
 }
 
 TEST_F(DEAL, UnclearableBoardReportsFailureAndKeepsFaces)
