@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/sound/sound_stream.h"
-#include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_ogg.h"
 
 namespace {
 

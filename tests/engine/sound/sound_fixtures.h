@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_ogg.h"
 
 namespace KEL_TEST {
 

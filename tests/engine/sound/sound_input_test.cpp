@@ -10,7 +10,7 @@
 #include "engine/sound/sound_manager.h"
 #include "engine/sound/sound_thread.h"
 #include "tests/engine/sound/sound_fixtures.h"
-#include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_ogg.h"
 
 using namespace KEL;
 using namespace KEL_TEST;

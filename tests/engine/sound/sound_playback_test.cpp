@@ -9,7 +9,7 @@
 
 #include "engine/sound/sound_manager.h"
 #include "tests/engine/sound/sound_fixtures.h"
-#include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_ogg.h"
 #include "tests/engine/sound/wave_device.h"
 
 using namespace KEL;

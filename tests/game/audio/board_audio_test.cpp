@@ -3,7 +3,7 @@
 
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
-#include "tests/engine/sound/test_ogg.h"
+#include "tests/support/test_ogg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/resgen/vorbis_writer.h"
+#include "tools/vorbis/vorbis_writer.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -6,26 +6,29 @@
 
 namespace {
 
-constexpr int k_serial = 20201;
+constexpr size_t CHUNK_FRAMES = 4096;
 
-void append_pages(ogg_stream_state& stream, std::string& ogg, bool flush)
+void append_pages(ogg_stream_state& stream, std::vector<unsigned char>& ogg, bool flush)
 {
     ogg_page page;
     while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-        ogg.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-        ogg.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+        ogg.insert(ogg.end(), page.header, page.header + page.header_len);
+        ogg.insert(ogg.end(), page.body, page.body + page.body_len);
     }
 }
 
 } // namespace
 
-bool encode_vorbis(const SYNTH& sound, float quality, std::string& ogg)
+std::vector<unsigned char> encode_vorbis(const std::vector<const float*>& channels, size_t frames, int rate,
+                                         float quality, int serial)
 {
+    std::vector<unsigned char> ogg;
+    const int channel_count = static_cast<int>(channels.size());
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 2, SYNTH::k_rate, quality) != 0) {
+    if (channel_count == 0 || vorbis_encode_init_vbr(&info, channel_count, rate, quality) != 0) {
         vorbis_info_clear(&info);
-        return false;
+        return ogg;
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
@@ -34,7 +37,7 @@ bool encode_vorbis(const SYNTH& sound, float quality, std::string& ogg)
     vorbis_analysis_init(&dsp, &info);
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, k_serial);
+    ogg_stream_init(&stream, serial);
 
     ogg_packet header, header_comment, header_code;
     vorbis_analysis_headerout(&dsp, &comment, &header, &header_comment, &header_code);
@@ -43,19 +46,14 @@ bool encode_vorbis(const SYNTH& sound, float quality, std::string& ogg)
     ogg_stream_packetin(&stream, &header_code);
     append_pages(stream, ogg, true);
 
-    const std::vector<float>& left = sound.left();
-    const std::vector<float>& right = sound.right();
-    const size_t chunk = 4096;
     for (size_t done = 0;;) {
-        const size_t n = std::min(chunk, left.size() - done);
+        const size_t n = std::min(CHUNK_FRAMES, frames - done);
         if (n == 0) {
             vorbis_analysis_wrote(&dsp, 0);
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (size_t i = 0; i < n; ++i) {
-                buffer[0][i] = left[done + i];
-                buffer[1][i] = right[done + i];
-            }
+            for (int c = 0; c < channel_count; ++c)
+                std::copy(channels[c] + done, channels[c] + done + n, buffer[c]);
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }
@@ -78,5 +76,5 @@ bool encode_vorbis(const SYNTH& sound, float quality, std::string& ogg)
     vorbis_dsp_clear(&dsp);
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
-    return true;
+    return ogg;
 }
