@@ -71,9 +71,14 @@ void KC_BUTTON::show_frame(int frame)
         m_sprite->set_frame(5, 1, frame);
 }
 
-bool KC_BUTTON::mouse_inside() const
+bool KC_BUTTON::poll(int& left, int& right, bool& inside) const
 {
-    return m_hit_shape->contains(static_cast<float>(g_input->m_mouse_x), static_cast<float>(g_input->m_mouse_y));
+    if (!g_input || !m_hit_shape)
+        return false;
+    inside = m_hit_shape->contains(static_cast<float>(g_input->m_mouse_x), static_cast<float>(g_input->m_mouse_y));
+    left = g_input->m_keys[KC_MOUSE_LEFT];
+    right = g_input->m_keys[KC_MOUSE_RIGHT];
+    return true;
 }
 
 void KC_BUTTON::leave()
@@ -103,13 +108,11 @@ void KC_BUTTON::arm_presses(int left, int right, bool change_state)
 
 int KC_BUTTON::update()
 {
-    if (!g_input || !m_hit_shape)
+    int left = 0;
+    int right = 0;
+    bool inside = false;
+    if (m_state == KC_BUTTON_CHECKED || m_state == KC_BUTTON_DISABLED || !poll(left, right, inside))
         return 0;
-    if (m_state == KC_BUTTON_CHECKED || m_state == KC_BUTTON_DISABLED)
-        return 0;
-    const bool inside = mouse_inside();
-    const int left = g_input->m_keys[KC_MOUSE_LEFT];
-    const int right = g_input->m_keys[KC_MOUSE_RIGHT];
 
     switch (m_state) {
     case KC_BUTTON_NORMAL:
@@ -162,25 +165,27 @@ void KC_BUTTON::set_position_xy(float x, float y)
     m_transform->set_position(x, y, 0.0f);
 }
 
-int KC_BUTTON::release_click(int left, int right, int state_after)
+int KC_BUTTON::release_click(int left, int right, int state_after, bool settle_alone)
 {
-    if (m_left_armed && left == KC_KEY_RELEASED) {
-        show_frame(state_after);
-        m_left_armed = false;
-        m_state = state_after;
-        if (!m_right_armed)
-            call_slot(m_on_left_click);
+    if (release_side(m_left_armed, left, m_right_armed, m_on_left_click, state_after, settle_alone)
+        || release_side(m_right_armed, right, m_left_armed, m_on_right_click, state_after, settle_alone))
         return KC_RESULT_CLICKED;
-    }
-    if (m_right_armed && right == KC_KEY_RELEASED) {
-        show_frame(state_after);
-        m_right_armed = false;
-        m_state = state_after;
-        if (!m_left_armed)
-            call_slot(m_on_right_click);
-        return KC_RESULT_CLICKED;
-    }
     return 0;
+}
+
+bool KC_BUTTON::release_side(bool& armed, int key, bool other_armed, KC_CALLBACK* slot, int state_after,
+                             bool settle_alone)
+{
+    if (!armed || key != KC_KEY_RELEASED)
+        return false;
+    armed = false;
+    if (!settle_alone || !other_armed) {
+        show_frame(state_after);
+        m_state = state_after;
+    }
+    if (!other_armed)
+        call_slot(slot);
+    return true;
 }
 
 int KC_BUTTON::hover(int left, int right, bool inside)

@@ -63,35 +63,19 @@ protected:
     void leave();
     // Arms the buttons pressed in this update.
     void arm_presses(int left, int right, bool change_state);
+    // The mouse this update; false without input or a hit shape.
+    bool poll(int& left, int& right, bool& inside) const;
     // An armed button whose mouse button was released this update settles in
-    // `state_after` and calls its slot: KC_RESULT_CLICKED; otherwise 0.
-    int release_click(int left, int right, int state_after);
+    // `state_after` and calls its slot (only when the other button is not
+    // armed too): KC_RESULT_CLICKED; otherwise 0. With `settle_alone` the
+    // button settles only when the other is not armed either.
+    int release_click(int left, int right, int state_after, bool settle_alone = false);
     // Hovering: leaving the shape goes back to normal, a press arms the button.
     int hover(int left, int right, bool inside);
-    bool mouse_inside() const;
 
 private:
     void release_parts();
-};
-
-// A button with a checked state: a release while pressed checks it, a release
-// while checked unchecks it; both report a click. Its update and draw are its
-// own (not virtual): call them on the toggle, not through a KC_BUTTON pointer.
-class KC_TOGGLE_BUTTON : public KC_BUTTON {
-public:
-    KC_TOGGLE_BUTTON() = default;
-    explicit KC_TOGGLE_BUTTON(KC_TEXTURE* texture);
-
-    // Own transform and a rectangle of one frame of the strip.
-    void init(KC_TEXTURE* texture);
-    int update();
-    // When checked: the base frame, then the check overlay over it.
-    void draw();
-
-    bool m_hovered_checked = false;
-
-private:
-    int update_checked(int left, int right, bool inside);
+    bool release_side(bool& armed, int key, bool other_armed, KC_CALLBACK* slot, int state_after, bool settle_alone);
 };
 
 } // namespace KEL

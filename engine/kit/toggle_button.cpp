@@ -1,6 +1,6 @@
 #include "engine/core/callback.h"
 #include "engine/core/result.h"
-#include "engine/kit/button.h"
+#include "engine/kit/toggle_button.h"
 #include "engine/kit/hit_shape.h"
 #include "engine/kit/sprite.h"
 #include "engine/platform/input.h"
@@ -20,11 +20,11 @@ void KC_TOGGLE_BUTTON::init(KC_TEXTURE* texture)
 
 int KC_TOGGLE_BUTTON::update()
 {
-    if (!g_input || !m_hit_shape || m_state == KC_BUTTON_DISABLED)
+    int left = 0;
+    int right = 0;
+    bool inside = false;
+    if (m_state == KC_BUTTON_DISABLED || !poll(left, right, inside))
         return 0;
-    const bool inside = mouse_inside();
-    const int left = g_input->m_keys[KC_MOUSE_LEFT];
-    const int right = g_input->m_keys[KC_MOUSE_RIGHT];
 
     switch (m_state) {
     case KC_BUTTON_NORMAL:
@@ -49,24 +49,8 @@ int KC_TOGGLE_BUTTON::update()
 
 int KC_TOGGLE_BUTTON::update_checked(int left, int right, bool inside)
 {
-    if (m_left_armed && left == KC_KEY_RELEASED) {
-        m_left_armed = false;
-        if (!m_right_armed) {
-            show_frame(KC_BUTTON_HOVER);
-            m_state = KC_BUTTON_HOVER;
-            call_slot(m_on_left_click);
-        }
+    if (release_click(left, right, KC_BUTTON_HOVER, true) == KC_RESULT_CLICKED)
         return KC_RESULT_CLICKED;
-    }
-    if (m_right_armed && right == KC_KEY_RELEASED) {
-        m_right_armed = false;
-        if (!m_left_armed) {
-            show_frame(KC_BUTTON_HOVER);
-            m_state = KC_BUTTON_HOVER;
-            call_slot(m_on_right_click);
-        }
-        return KC_RESULT_CLICKED;
-    }
     if (inside) {
         m_hovered_checked = true;
         arm_presses(left, right, false);

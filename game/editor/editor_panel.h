@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/kit/button.h"
+#include "engine/kit/toggle_button.h"
 #include "engine/kit/linebox.h"
 #include "engine/kit/sprite.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/result.h"
 #include "engine/kit/button.h"
+#include "engine/kit/toggle_button.h"
 #include "engine/kit/button_blink.h"
 #include "engine/kit/hit_shape.h"
 #include "engine/kit/sprite.h"
