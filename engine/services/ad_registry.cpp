@@ -1,8 +1,5 @@
 #include "engine/services/ad_registry.h"
 
-#include <pugixml.hpp>
-
-#include "engine/resources/property_map.h"
 #include "engine/services/ad_wrapper_stub.h"
 
 namespace KEL {
@@ -38,11 +35,6 @@ KCAdRegistry* KCAdRegistry::instance()
     return &registry;
 }
 
-KCAdRegistry::~KCAdRegistry()
-{
-    destroy_all();
-}
-
 int KCAdRegistry::provider_id_from_name(const std::string& name)
 {
     for (const PROVIDER_NAME& provider : g_provider_names) {
@@ -50,25 +42,6 @@ int KCAdRegistry::provider_id_from_name(const std::string& name)
             return provider.m_id;
     }
     return AD_PROVIDER_UNKNOWN;
-}
-
-KIAdWrapper* KCAdRegistry::find(int id) const
-{
-    auto it = m_wrappers.find(id);
-    return it == m_wrappers.end() ? nullptr : it->second;
-}
-
-bool KCAdRegistry::create_wrappers(const pugi::xml_node& element)
-{
-    KCPropertyMap properties;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        properties.fill_from_xml(child);
-        create_wrapper(properties);
-        properties.clear();
-    }
-    return true;
 }
 
 bool KCAdRegistry::create_wrapper(const KCPropertyMap& properties)
@@ -80,14 +53,7 @@ bool KCAdRegistry::create_wrapper(const KCPropertyMap& properties)
     if (m_wrappers.count(id))
         return false;
     KIAdWrapper* wrapper = new_wrapper(id);
-    if (!wrapper)
-        return false;
-    if (!wrapper->init(properties)) {
-        delete wrapper;
-        return false;
-    }
-    m_wrappers[id] = wrapper;
-    return true;
+    return wrapper && adopt(id, wrapper, properties);
 }
 
 KIAdWrapper* KCAdRegistry::new_wrapper(int id)
@@ -95,13 +61,6 @@ KIAdWrapper* KCAdRegistry::new_wrapper(int id)
     if (id < AD_PROVIDER_IAD || id > AD_PROVIDER_UNITYADS)
         return nullptr;
     return new KCAdWrapperTest(this);
-}
-
-void KCAdRegistry::destroy_all()
-{
-    for (auto& entry : m_wrappers)
-        delete entry.second;
-    m_wrappers.clear();
 }
 
 } // namespace KEL

@@ -1,16 +1,12 @@
 #pragma once
-#include <map>
-#include <string>
+#include "engine/services/ad_wrapper.h"
+#include "engine/services/registry.h"
 
-namespace pugi {
-class xml_node;
-}
+#include <string>
 
 namespace KEL {
 
-class KCPropertyMap;
 class KIAdDelegate;
-class KIAdWrapper;
 
 enum KC_AD_PROVIDER {
     AD_PROVIDER_IAD = 0,
@@ -29,30 +25,22 @@ enum KC_AD_PROVIDER {
 };
 
 // The process-wide registry of ad providers, made from XML configuration.
-class KCAdRegistry {
+class KCAdRegistry : public KC_REGISTRY<KIAdWrapper> {
 public:
     // Made empty on first use; destroyed at program exit with every wrapper.
     static KCAdRegistry* instance();
     static int provider_id_from_name(const std::string& name);
 
-    KCAdRegistry() = default;
-    ~KCAdRegistry();
-    KCAdRegistry(const KCAdRegistry&) = delete;
-    KCAdRegistry& operator=(const KCAdRegistry&) = delete;
-
-    // The wrapper registered under the id, or null.
-    KIAdWrapper* find(int id) const;
-    // One provider per child element, each read from its "key"/"value" children. Always true.
-    bool create_wrappers(const pugi::xml_node& element);
     // The provider named by the map's "name": true when it started and was registered.
     bool create_wrapper(const KCPropertyMap& properties);
     // A new wrapper for the known ids 0..11, else null.
     KIAdWrapper* new_wrapper(int id);
-    void destroy_all();
     void set_delegate(KIAdDelegate* delegate) { m_delegate = delegate; }
 
-    std::map<int, KIAdWrapper*> m_wrappers; // owned
-    KIAdDelegate* m_delegate = nullptr;     // the game's
+    KIAdDelegate* m_delegate = nullptr; // the game's
+
+protected:
+    bool create_from(const KCPropertyMap& properties) override { return create_wrapper(properties); }
 };
 
 } // namespace KEL

@@ -1,15 +1,11 @@
 #pragma once
+#include "engine/services/analytics_wrapper.h"
+#include "engine/services/registry.h"
+
 #include <map>
 #include <string>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace KEL {
-
-class KCPropertyMap;
-class KIAnalyticsWrapper;
 
 enum KC_ANALYTICS_PROVIDER {
     ANALYTICS_PROVIDER_FLURRY = 0,
@@ -17,27 +13,19 @@ enum KC_ANALYTICS_PROVIDER {
 };
 
 // The process-wide registry of analytics providers, made from XML configuration.
-class KCAnalyticsRegistry {
+class KCAnalyticsRegistry : public KC_REGISTRY<KIAnalyticsWrapper> {
 public:
     // Made empty on first use; destroyed at program exit with every wrapper.
     static KCAnalyticsRegistry* instance();
 
-    KCAnalyticsRegistry() = default;
-    ~KCAnalyticsRegistry();
-    KCAnalyticsRegistry(const KCAnalyticsRegistry&) = delete;
-    KCAnalyticsRegistry& operator=(const KCAnalyticsRegistry&) = delete;
-
-    KIAnalyticsWrapper* find(int id) const;
-    // One provider per child element, each read from its "key"/"value" children. Always true.
-    bool create_wrappers(const pugi::xml_node& element);
     // "flurry" asks for id 0, any other name (or none) for id 1.
     bool create_wrapper_by_name(const KCPropertyMap& properties);
     bool create_wrapper(int id, const KCPropertyMap& properties);
     // Hands the event to provider 0; false when it is not registered.
     bool log_event(std::string name, std::map<std::string, std::string> parameters);
-    void destroy_all();
 
-    std::map<int, KIAnalyticsWrapper*> m_wrappers; // owned
+protected:
+    bool create_from(const KCPropertyMap& properties) override { return create_wrapper_by_name(properties); }
 };
 
 } // namespace KEL
