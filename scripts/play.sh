@@ -4,10 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release -DCMAKE_BUILD_TYPE=Release
+# The game looks for "Resources" below the folder it starts in.
 cd build/release
-game=$(find . -name mahjong -type f -perm -u+x -print -quit)
-if [ -z "$game" ]; then
-  echo "Built the engine, the tests and the Resources; the game program itself does not exist yet." >&2
-  exit 1
-fi
-exec "$game"
+exec ./mahjong "$@"

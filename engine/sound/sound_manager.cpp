@@ -45,6 +45,18 @@ int KC_SOUND_MANAGER::open_device()
     return KC_RESULT_OK;
 }
 
+void KC_SOUND_MANAGER::close_device()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_sound_lock);
+    if (!m_device)
+        return;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(m_context);
+    alcCloseDevice(m_device);
+    m_context = nullptr;
+    m_device = nullptr;
+}
+
 KC_SOUND_STREAM* KC_SOUND_MANAGER::create_stream(const unsigned char* data, size_t size)
 {
     auto* stream = new KC_SOUND_STREAM;

@@ -21,6 +21,8 @@ public:
     // 1, or -1 when there is no sound device (the game then runs silent).
     int open_device();
     bool has_device() const { return m_device != nullptr; }
+    // Lets the device go. Streams still alive keep working as silent ones.
+    void close_device();
 
     // A stream over the caller's Ogg bytes, which stay alive until
     // destroy_stream; null when they are not Ogg Vorbis.

@@ -1,5 +1,7 @@
 #include "engine/startup/engine.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "engine/core/app_state.h"
@@ -50,12 +52,23 @@ int start_display()
     return KC_RESULT_OK;
 }
 
+void close_sound_device()
+{
+    if (g_sound_manager)
+        g_sound_manager->close_device();
+}
+
 void start_sound()
 {
     new KC_SOUND_MANAGER();
-    if (g_sound_manager->open_device() != 1)
+    if (g_sound_manager->open_device() != 1) {
         show_message_box(KC_MESSAGE_BOX_WARNING, "Warning",
                          "No sound device has been detected. The game will continue without audio.");
+        return;
+    }
+    // Registered before anything the game builds on first use, so it runs
+    // after their exit-time destructors have given their streams back.
+    std::atexit(close_sound_device);
 }
 
 } // namespace
