@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -127,6 +128,46 @@ TEST_F(PLAYER_FILE_FIXTURE, AbsurdValuesAreBroughtIntoRange)
             abilities += a.id == id;
         EXPECT_EQ(abilities, 1) << "ability " << id;
     }
+}
+
+// The edges of the ranges, one player per row: each value is read and then
+// brought into its range, never narrowed into another value.
+TEST_F(PLAYER_FILE_FIXTURE, ValuesAtTheEdgesOfTheirRanges)
+{
+    struct EDGE_CASE {
+        const char* attributes;
+        int lastpack;
+        int lastlevel;
+        float sound_volume;
+        float music_volume;
+    };
+    const EDGE_CASE cases[] = {
+        {R"(lastpack="0" lastlevel="0" sound_volume="nan" music_volume="NaN")", 1, 1, 0.0f, 0.0f},
+        {R"(lastpack="-2" lastlevel="21" sound_volume="1.5" music_volume="-0.25")", 1, 20, 1.0f, 0.0f},
+        {R"(lastpack="6" lastlevel="20" sound_volume="1e999" music_volume="0.75")", 6, 20, 0.0f, 0.75f},
+        {R"(lastpack="4294967298" lastlevel="4294967297" sound_volume="1" music_volume="0")", 6, 20, 1.0f, 0.0f},
+        {R"(lastpack="-4294967295" lastlevel="1" sound_volume="0.5" music_volume="0.5")", 1, 1, 0.5f, 0.5f},
+    };
+    for (const EDGE_CASE& test : cases) {
+        write_file(m_path, std::string("<player name=\"E\" ") + test.attributes + "/>");
+        MAHJONG_PLAYER p(L"E", m_path);
+        EXPECT_EQ(p.m_lastpack, test.lastpack) << test.attributes;
+        EXPECT_EQ(p.m_lastlevel, test.lastlevel) << test.attributes;
+        EXPECT_EQ(p.m_sound_volume, test.sound_volume) << test.attributes;
+        EXPECT_EQ(p.m_music_volume, test.music_volume) << test.attributes;
+    }
+
+    // Counters beyond an int stay at its ends; narrowed they would wrap to small numbers.
+    write_file(m_path, R"(<player name="C" rank="4294967297" sessionscount="99999999999" totaltilesremoved="-4294967295"
+        count_change_title="4294967296" money="99999999999"><levels lvl11="4294967298" lvl12="-4294967295"/></player>)");
+    MAHJONG_PLAYER c(L"C", m_path);
+    EXPECT_EQ(c.m_rank, INT_MAX);
+    EXPECT_EQ(c.m_sessionscount, INT_MAX);
+    EXPECT_EQ(c.m_totaltilesremoved, INT_MIN);
+    EXPECT_EQ(c.m_count_change_title, INT_MAX);
+    EXPECT_EQ(c.m_money, 99999999999LL);
+    EXPECT_EQ(c.m_level_stars[level_stars_index(1, 1)], 3);
+    EXPECT_EQ(c.m_level_stars[level_stars_index(1, 2)], -1);
 }
 
 TEST_F(PLAYER_FILE_FIXTURE, APlayerWithoutChildrenGetsEveryBonusAndAbility)
