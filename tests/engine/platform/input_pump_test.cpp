@@ -187,6 +187,18 @@ TEST_F(InputPump, HeldKeyCountsTo125ThenWrapsToTwoAndRepeatsAddOne)
     EXPECT_EQ(key(KC_KEY_LEFT), 2);
 }
 
+// A press adds one up to 120 and restarts a counter above 120 at 2; after a
+// release in the same update (255) it gives 0.
+TEST_F(InputPump, PressOnEachSideOfTheRepeatBoundary)
+{
+    const std::pair<uint8_t, uint8_t> cases[] = {{0, 1}, {1, 2}, {119, 120}, {120, 121}, {121, 2}, {125, 2}, {255, 0}};
+    for (const auto& [before, after] : cases) {
+        m_input->m_keys[KC_KEY_LEFT] = before;
+        m_input->on_key_down(KC_KEY_LEFT);
+        EXPECT_EQ(key(KC_KEY_LEFT), after) << "from " << int(before);
+    }
+}
+
 TEST_F(InputPump, ShiftHoldsTheCapsEntryAndEveryPressResetsIt)
 {
     push_key(SDL_KEYDOWN, SDLK_LSHIFT);
