@@ -145,9 +145,12 @@ TEST_F(SoundPlayback, PlayWhilePlayingChangesNothingAndStopThenPlayStartsOver)
 
 TEST_F(SoundPlayback, SeventeenthStreamHasNoSourceButPlaysUntilStopped)
 {
+    // One file for all, encoded once and long enough that no sound ends
+    // while the test runs, however busy the machine.
+    const std::vector<unsigned char> bytes = make_sine_ogg(1, 22050, 4.0);
     std::vector<KC_SOUND_STREAM*> streams;
     for (int i = 0; i <= KC_MAX_SOUND_SOURCES; ++i) {
-        streams.push_back(make_stream(1, 22050, 0.5));
+        streams.push_back(add_stream(bytes));
         ASSERT_NE(streams.back(), nullptr);
         streams.back()->play();
     }
