@@ -111,6 +111,11 @@ void KC_INPUT::move_mouse(int x, int y)
     call_slot(g_on_mouse_move);
 }
 
+bool was_released(int code)
+{
+    return g_input && g_input->m_keys[code] == KC_KEY_RELEASED;
+}
+
 bool is_control_key(int code)
 {
     switch (code) {

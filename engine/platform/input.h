@@ -67,6 +67,9 @@ public:
 bool is_control_key(int code);
 
 extern KC_INPUT* g_input;
+
+// The key or mouse button was released in this update; false without input.
+bool was_released(int code);
 // Points at m_mouse_x (followed by m_mouse_y) of the input state.
 extern int* g_mouse_position;
 

@@ -34,11 +34,6 @@ void report_editor(const std::string& message)
     KEL::call_slot(KEL::g_on_engine_message);
 }
 
-bool released(int code)
-{
-    return KEL::g_input->m_keys[code] == KEL::KC_KEY_RELEASED;
-}
-
 bool clicked(KEL::KC_BUTTON& button)
 {
     return button.update() == KEL::KC_RESULT_CLICKED;
@@ -245,9 +240,9 @@ void BOARD_EDITOR::editor_commands()
         editor_save();
     if (panel && clicked(panel->m_load_button))
         editor_load();
-    if (((panel && clicked(panel->m_layer_up_button)) || (keys && released(KEL::KC_KEY_ADD))) && m_edit_layer < m_top_layer)
+    if (((panel && clicked(panel->m_layer_up_button)) || (keys && KEL::was_released(KEL::KC_KEY_ADD))) && m_edit_layer < m_top_layer)
         ++m_edit_layer;
-    if (((panel && clicked(panel->m_layer_down_button)) || (keys && released(KEL::KC_KEY_SUBTRACT))) && m_edit_layer > 0)
+    if (((panel && clicked(panel->m_layer_down_button)) || (keys && KEL::was_released(KEL::KC_KEY_SUBTRACT))) && m_edit_layer > 0)
         --m_edit_layer;
     const struct {
         KEL::KC_BUTTON* m_button;
@@ -260,7 +255,7 @@ void BOARD_EDITOR::editor_commands()
         {panel ? &panel->m_special_button : nullptr, KEL::KC_KEY_0 + 3, false, true},
     };
     for (const auto& kind : kinds) {
-        if ((kind.m_button && clicked(*kind.m_button)) || (keys && released(kind.m_key))) {
+        if ((kind.m_button && clicked(*kind.m_button)) || (keys && KEL::was_released(kind.m_key))) {
             m_editor_bonus = kind.m_bonus;
             m_editor_special = kind.m_special;
             if (panel)
@@ -271,18 +266,18 @@ void BOARD_EDITOR::editor_commands()
         delete_chips();
         m_top_layer = m_edit_layer = 0;
     }
-    if (released(KEL::KC_KEY_ESCAPE) && KEL::g_app)
+    if (KEL::was_released(KEL::KC_KEY_ESCAPE) && KEL::g_app)
         KEL::g_app->m_running = 0;
     if (!keys)
         return;
     const float half_x = static_cast<float>(g_tile_size_x / 2);
     const float half_y = static_cast<float>(g_tile_size_y / 2);
-    if (released(KEL::KC_KEY_RIGHT))
+    if (KEL::was_released(KEL::KC_KEY_RIGHT))
         editor_shift_all(half_x, 0.0f);
-    if (released(KEL::KC_KEY_LEFT))
+    if (KEL::was_released(KEL::KC_KEY_LEFT))
         editor_shift_all(-half_x, 0.0f);
-    if (released(KEL::KC_KEY_UP))
+    if (KEL::was_released(KEL::KC_KEY_UP))
         editor_shift_all(0.0f, -half_y);
-    if (released(KEL::KC_KEY_DOWN))
+    if (KEL::was_released(KEL::KC_KEY_DOWN))
         editor_shift_all(0.0f, half_y);
 }

@@ -8,15 +8,6 @@
 #include "game/profile/mahjong_consts.h"
 #include "game/audio/sound_effects.h"
 
-namespace {
-
-bool released(int code)
-{
-    return KEL::g_input && KEL::g_input->m_keys[code] == KEL::KC_KEY_RELEASED;
-}
-
-} // namespace
-
 INGAME_MENU::INGAME_MENU()
 {
     const MAHJONG_CONSTS& consts = get_consts();
@@ -59,7 +50,7 @@ bool INGAME_MENU::menu_button_clicked()
         return true;
     // A checked button ignores the mouse, so while open a release over the
     // button is its click: it keeps the menu open instead of closing it.
-    if (!m_open || !released(KEL::KC_MOUSE_LEFT))
+    if (!m_open || !KEL::was_released(KEL::KC_MOUSE_LEFT))
         return false;
     return m_menu_button->m_hit_shape->contains(static_cast<float>(KEL::g_input->m_mouse_x),
                                                 static_cast<float>(KEL::g_input->m_mouse_y));
@@ -67,7 +58,7 @@ bool INGAME_MENU::menu_button_clicked()
 
 MENU_INPUT INGAME_MENU::handle_input()
 {
-    if (menu_button_clicked() || released(KEL::KC_KEY_ESCAPE)) {
+    if (menu_button_clicked() || KEL::was_released(KEL::KC_KEY_ESCAPE)) {
         play_sound("button_click.ogg");
         return MENU_OPEN;
     }
@@ -89,7 +80,7 @@ MENU_INPUT INGAME_MENU::handle_input()
             return MENU_CLOSE;
         }
     }
-    return released(KEL::KC_MOUSE_LEFT) ? MENU_CLOSE : MENU_NONE;
+    return KEL::was_released(KEL::KC_MOUSE_LEFT) ? MENU_CLOSE : MENU_NONE;
 }
 
 void INGAME_MENU::set_open(bool open)

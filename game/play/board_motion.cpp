@@ -1,24 +1,23 @@
-// The drop-in, the slide-out, the pause darkening and the X-ray.
-#include "game/play/board_play.h"
+#include "game/play/board_motion.h"
+
+#include "game/board/board_model.h"
+#include "game/board/chip.h"
+#include "game/play/board_fx.h"
 
 #include "engine/core/app_state.h"
 #include "engine/core/globals.h"
-#include "engine/kit/sprite.h"
 #include "engine/platform/input.h"
-#include "game/board/chip.h"
-#include "game/hud/ingame_hud.h"
-#include "game/editor/board_editor.h"
-#include "game/view/board_decor.h"
-#include "game/profile/mahjong_consts.h"
 
 #include <algorithm>
 
-float BOARD_PLAY::screen_height()
+BOARD_MOTION::BOARD_MOTION(BOARD_MODEL& board, const BOARD_FX& fx) : m_board(board), m_fx(fx) {}
+
+float BOARD_MOTION::screen_height()
 {
     return static_cast<float>(KEL::g_app ? KEL::g_app->m_height : 768);
 }
 
-CHIP* BOARD_PLAY::first_open_chip_of_layer(int layer) const
+CHIP* BOARD_MOTION::first_open_chip_of_layer(int layer) const
 {
     for (CHIP* chip : m_board.m_chips) {
         if (chip->m_layer == layer && chip->m_free && !chip->m_removed)
@@ -27,14 +26,14 @@ CHIP* BOARD_PLAY::first_open_chip_of_layer(int layer) const
     return nullptr;
 }
 
-void BOARD_PLAY::lift_chips()
+void BOARD_MOTION::lift_chips()
 {
     const float height = screen_height();
     for (CHIP* chip : m_board.m_chips)
         chip->m_y -= chip->m_y > height ? 2.0f * height : height;
 }
 
-void BOARD_PLAY::start_drop_in()
+void BOARD_MOTION::start_drop_in()
 {
     m_drop_layer_time = 0.0f;
     m_slide_tween.m_active = false;
@@ -48,11 +47,11 @@ void BOARD_PLAY::start_drop_in()
     m_drop_tween.start(m_drop_ref->m_y, home, g_show_level_time);
 }
 
-void BOARD_PLAY::update_drop_in()
+void BOARD_MOTION::update_drop_in()
 {
     if (!m_dropping)
         return;
-    if (released(KEL::KC_MOUSE_LEFT))
+    if (KEL::was_released(KEL::KC_MOUSE_LEFT))
         g_drop_speedup = -(m_fx.m_show_level_speed_up * g_show_level_time);
     if (m_drop_layer_time < m_fx.m_show_layers_delay) {
         m_drop_layer_time += KEL::g_frame_delta.load();
@@ -82,7 +81,7 @@ void BOARD_PLAY::update_drop_in()
     }
 }
 
-void BOARD_PLAY::snap_chips_home()
+void BOARD_MOTION::snap_chips_home()
 {
     for (CHIP* chip : m_board.m_chips) {
         if (!chip->m_removed) {
@@ -92,7 +91,7 @@ void BOARD_PLAY::snap_chips_home()
     }
 }
 
-void BOARD_PLAY::start_slide()
+void BOARD_MOTION::start_slide()
 {
     if (m_board.m_chips.empty())
         return;
@@ -100,54 +99,31 @@ void BOARD_PLAY::start_slide()
     m_slide_tween.start(y, y + screen_height(), g_hide_level_time);
 }
 
-bool BOARD_PLAY::update_slide()
+bool BOARD_MOTION::update_slide()
 {
-    if (m_slide_tween.m_active) {
-        const float value = m_slide_tween.update();
-        if (!m_board.m_chips.empty()) {
-            const float dy = value - m_board.m_chips.front()->m_y;
-            for (CHIP* chip : m_board.m_chips)
-                chip->m_y += dy;
-        }
-        return false;
+    if (!m_slide_tween.m_active)
+        return true;
+    const float value = m_slide_tween.update();
+    if (!m_board.m_chips.empty()) {
+        const float dy = value - m_board.m_chips.front()->m_y;
+        for (CHIP* chip : m_board.m_chips)
+            chip->m_y += dy;
     }
-    if (m_redeal_pending) {
-        m_redeal_pending = false;
-        if (!m_board.m_chips.empty())
-            lift_chips();
-        m_board.deal(true);
-        forget_missing_chips();
-        m_board.update_free_flags();
-        count_available_pairs();
-        m_drop_layer = 0;
-        m_drop_layer_time = 0.0f;
-        m_drop_ref = m_board.m_chips.empty() ? nullptr : m_board.m_chips.front();
-        m_dropping = m_drop_ref != nullptr;
-        if (m_drop_ref)
-            m_drop_tween.start(m_drop_ref->m_y, m_drop_ref->m_y + screen_height(),
-                               g_show_level_time);
-    }
-    return true;
+    return false;
 }
 
-void BOARD_PLAY::set_paused(bool on)
+void BOARD_MOTION::restart_drop_in()
 {
-    m_hud.m_menu.set_open(on);
-    m_fade.start(get_consts().pause_fade_in_out, m_decor.m_overlay, on);
-    m_paused = on;
+    m_drop_layer = 0;
+    m_drop_layer_time = 0.0f;
+    m_drop_ref = m_board.m_chips.empty() ? nullptr : m_board.m_chips.front();
+    m_dropping = m_drop_ref != nullptr;
+    if (m_drop_ref)
+        m_drop_tween.start(m_drop_ref->m_y, m_drop_ref->m_y + screen_height(), g_show_level_time);
 }
 
-void BOARD_PLAY::start_xray()
+void BOARD_MOTION::forget_chip(const CHIP* chip)
 {
-    int top = 0;
-    for (const CHIP* chip : m_board.m_chips)
-        top = std::max(top, chip->m_layer);
-    m_xray.start(top);
-}
-
-void BOARD_PLAY::update_xray()
-{
-    m_fade.update();
-    m_frame_fade.update();
-    m_xray.update(KEL::g_frame_delta.load(), m_fx);
+    if (m_drop_ref == chip)
+        m_drop_ref = first_open_chip_of_layer(m_drop_layer);
 }

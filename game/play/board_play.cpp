@@ -8,25 +8,19 @@
 #include "game/board/chip.h"
 #include "game/hud/ingame_hud.h"
 #include "game/editor/board_editor.h"
+#include "game/view/board_decor.h"
 #include "game/rules/tile_geometry.h"
+#include "game/profile/mahjong_consts.h"
 #include "game/profile/player.h"
+
+#include <algorithm>
 
 bool g_rewarded_ad_ready = false;
 bool g_board_frozen = false;
 
 BOARD_PLAY::BOARD_PLAY(BOARD_EDITOR& board, BOARD_DECOR& decor, INGAME_HUD& hud)
-    : m_board(board), m_decor(decor), m_hud(hud)
+    : m_board(board), m_decor(decor), m_hud(hud), m_motion(board, m_fx)
 {
-}
-
-bool BOARD_PLAY::released(int code)
-{
-    return KEL::g_input && KEL::g_input->m_keys[code] == KEL::KC_KEY_RELEASED;
-}
-
-BOARD_PLAY::~BOARD_PLAY()
-{
-    clear_bots();
 }
 
 int BOARD_PLAY::update()
@@ -38,9 +32,9 @@ int BOARD_PLAY::update()
         return BOARD_NOTHING;
     }
     const float delta = KEL::g_frame_delta.load();
-    const bool click = released(KEL::KC_MOUSE_LEFT);
+    const bool click = KEL::was_released(KEL::KC_MOUSE_LEFT);
 
-    update_bots();
+    m_bots.tick();
     m_hud.update(delta);
     switch (m_hud.m_menu.handle_input()) {
     case MENU_OPEN: set_paused(true); return BOARD_NOTHING;
@@ -137,4 +131,43 @@ int BOARD_PLAY::update_flights()
         }
     }
     return ended ? 1 : 0;
+}
+
+bool BOARD_PLAY::update_slide()
+{
+    if (!m_motion.update_slide())
+        return false;
+    if (m_redeal_pending) {
+        m_redeal_pending = false;
+        if (!m_board.m_chips.empty())
+            m_motion.lift_chips();
+        m_board.deal(true);
+        forget_missing_chips();
+        m_board.update_free_flags();
+        count_available_pairs();
+        m_motion.restart_drop_in();
+    }
+    return true;
+}
+
+void BOARD_PLAY::set_paused(bool on)
+{
+    m_hud.m_menu.set_open(on);
+    m_fade.start(get_consts().pause_fade_in_out, m_decor.m_overlay, on);
+    m_paused = on;
+}
+
+void BOARD_PLAY::start_xray()
+{
+    int top = 0;
+    for (const CHIP* chip : m_board.m_chips)
+        top = std::max(top, chip->m_layer);
+    m_xray.start(top);
+}
+
+void BOARD_PLAY::update_xray()
+{
+    m_fade.update();
+    m_frame_fade.update();
+    m_xray.update(KEL::g_frame_delta.load(), m_fx);
 }

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/kit/alpha_fade.h"
-#include "engine/kit/float_tween.h"
 #include "game/play/board_balance.h"
+#include "game/play/board_bots.h"
 #include "game/play/board_fx.h"
+#include "game/play/board_motion.h"
 #include "game/play/board_xray.h"
 
 namespace KEL {
@@ -38,23 +39,6 @@ extern bool g_rewarded_ad_ready;
 // While set every update answers 0 at once.
 extern bool g_board_frozen;
 
-class BOARD_PLAY;
-
-// Whom a collapse bot's end slot sends on its flight.
-struct COLLAPSE_TARGET {
-    BOARD_PLAY* m_play = nullptr;
-    CHIP* m_chip = nullptr;
-};
-
-// A bot of the board with the chip it works on, so that deleting the chip
-// can drop it, and the end slot it calls.
-struct BOARD_BOT {
-    KEL::KC_BASE* m_bot = nullptr;
-    CHIP* m_chip = nullptr;
-    std::unique_ptr<KEL::KC_CALLBACK> m_slot;
-    std::unique_ptr<COLLAPSE_TARGET> m_target;
-};
-
 // The play of a level on a board: hovering, picking and pairing chips,
 // scoring through the multiplier, the clock, hints, the shuffle and skill
 // slots, no-moves detection, the win and the collapse, the drop-in and
@@ -63,7 +47,6 @@ struct BOARD_BOT {
 class BOARD_PLAY {
 public:
     BOARD_PLAY(BOARD_EDITOR& board, BOARD_DECOR& decor, INGAME_HUD& hud);
-    ~BOARD_PLAY();
     BOARD_PLAY(const BOARD_PLAY&) = delete;
     BOARD_PLAY& operator=(const BOARD_PLAY&) = delete;
 
@@ -92,12 +75,9 @@ public:
     void collapse_remaining();
     int handle_debug_keys();
 
-    void update_bots();
     // Takes the chip out of the board and deletes it, with every reference
     // to it: hover, selection, hint, the drop-in's reference and its bots.
     void delete_chip(CHIP* chip);
-    // Drops every bot; a level load does this before it replaces the chips.
-    void clear_bots();
     // After a deal, which may have dropped a lone chip: every reference to a
     // chip no longer on the board is cleared and its bots dropped.
     void forget_missing_chips();
@@ -106,11 +86,7 @@ public:
     // The base picture of the chip's kind.
     KEL::KC_SPRITE* base_of(const CHIP& chip) const;
 
-    void start_drop_in();
-    void update_drop_in();
-    void snap_chips_home();
-    void start_slide();
-    // False while the slide-out runs.
+    // False while the slide-out runs; a pending re-deal then drops in.
     bool update_slide();
     void start_xray();
     void update_xray();
@@ -145,20 +121,13 @@ public:
     bool m_running = false;
     bool m_paused = false;
     bool m_shade_toggle = false;
-    std::vector<BOARD_BOT> m_bots;
+    BOARD_BOTS m_bots;
     KEL::KC_ALPHA_FADE m_fade;
     KEL::KC_ALPHA_FADE m_frame_fade;
-    KEL::KC_FLOAT_TWEEN m_drop_tween;
-    KEL::KC_FLOAT_TWEEN m_slide_tween;
-    int m_drop_layer = 0;
-    CHIP* m_drop_ref = nullptr;
-    float m_drop_layer_time = 0.0f;
-    bool m_dropping = false;
+    BOARD_MOTION m_motion;
     std::string m_xray_message;
 
 private:
-    // The key or button was released in this update.
-    static bool released(int code);
     int pick(bool released);
     void take_pair(CHIP& first, CHIP& second);
     void remove_single(CHIP& chip);
@@ -168,11 +137,8 @@ private:
     int update_slots(bool released);
     void hover(CHIP* chip);
     void set_multiplier_bar();
-    CHIP* first_open_chip_of_layer(int layer) const;
-    void lift_chips();
     void forget_chip(const CHIP* chip);
     void forget_all_chips();
-    static float screen_height();
     void draw_standing_chip(CHIP& chip);
     void draw_popup(const CHIP& chip, KEL::KC_FONT& font, KEL::KC_SPRITE* popup);
 };

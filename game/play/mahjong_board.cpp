@@ -44,7 +44,7 @@ void MAHJONG_BOARD::update_xray()
 void MAHJONG_BOARD::update_drop_in()
 {
     if (m_play)
-        m_play->update_drop_in();
+        m_play->m_motion.update_drop_in();
 }
 
 bool MAHJONG_BOARD::update_slide()

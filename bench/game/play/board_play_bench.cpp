@@ -47,8 +47,8 @@ void run_level(benchmark::State& state, const std::function<void(const std::func
         BOARD_PLAY play(board, board.m_decor, hud);
         play.load_fx_params();
         play.start_level(6, 8);
-        play.snap_chips_home();
-        play.m_dropping = false;
+        play.m_motion.snap_chips_home();
+        play.m_motion.m_dropping = false;
         if (board.m_chips.size() != 144) {
             state.SkipWithError("the 144-chip level is missing");
         } else {

@@ -95,7 +95,7 @@ TEST_F(BOARD_LOOK, ADealtLevelShowsIvoryChipsAndThePanel)
     board.load_level("pk2lv10.xml");
     ASSERT_FALSE(board.m_chips.empty());
     board.start_level(2, 10);
-    for (int frame = 0; frame < 2000 && board.m_play->m_dropping; ++frame)
+    for (int frame = 0; frame < 2000 && board.m_play->m_motion.m_dropping; ++frame)
         board.update_drop_in();
     board.update();
 

@@ -79,9 +79,9 @@ void PLAY_TEST::start(const std::string& file, int pack, int level)
 
 void PLAY_TEST::land()
 {
-    for (int frame = 0; frame < 2000 && m_play->m_dropping; ++frame)
-        m_play->update_drop_in();
-    ASSERT_FALSE(m_play->m_dropping);
+    for (int frame = 0; frame < 2000 && m_play->m_motion.m_dropping; ++frame)
+        m_play->m_motion.update_drop_in();
+    ASSERT_FALSE(m_play->m_motion.m_dropping);
 }
 
 int PLAY_TEST::chip_x(const CHIP& chip)

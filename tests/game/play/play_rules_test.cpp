@@ -200,7 +200,7 @@ TEST_F(PLAY_RULES, DeletingAChipClearsEveryReferenceToIt)
     m_play->m_hint_first = m_chips[4];
     m_play->m_hint_second = chip;
     m_play->shake_chip(chip);
-    m_play->m_drop_ref = chip;
+    m_play->m_motion.m_drop_ref = chip;
     ASSERT_EQ(m_play->m_hovered_chip, chip);
     ASSERT_EQ(m_play->m_selected_chip, chip);
 
@@ -210,7 +210,7 @@ TEST_F(PLAY_RULES, DeletingAChipClearsEveryReferenceToIt)
     EXPECT_EQ(m_play->m_hint_first, nullptr);
     EXPECT_EQ(m_play->m_hint_second, nullptr);
     EXPECT_TRUE(m_play->m_bots.empty());
-    EXPECT_NE(m_play->m_drop_ref, chip);
+    EXPECT_NE(m_play->m_motion.m_drop_ref, chip);
     EXPECT_EQ(m_board->m_chips.size(), SPREAD.size() - 1);
     // The frames after go on without touching it.
     for (int frame = 0; frame < 5; ++frame)
@@ -246,7 +246,7 @@ TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
     EXPECT_TRUE(on_board(m_play->m_selected_chip));
     EXPECT_TRUE(on_board(m_play->m_hint_first));
     EXPECT_TRUE(on_board(m_play->m_hint_second));
-    EXPECT_TRUE(on_board(m_play->m_drop_ref));
+    EXPECT_TRUE(on_board(m_play->m_motion.m_drop_ref));
     for (const BOARD_BOT& bot : m_play->m_bots)
         EXPECT_TRUE(on_board(bot.m_chip));
     land();

@@ -111,8 +111,8 @@ TEST_F(PLAY_TIMING, FreeChipsDuringTheDropInAreThoseOfTheLandedBoard)
     m_board->load_level("pk1lv2.xml");
     m_play->start_level(1, 2);
     for (int frame = 0; frame < 40; ++frame)
-        m_play->update_drop_in();
-    ASSERT_TRUE(m_play->m_dropping);
+        m_play->m_motion.update_drop_in();
+    ASSERT_TRUE(m_play->m_motion.m_dropping);
     m_board->update_free_flags();
     std::vector<bool> dropping;
     for (const CHIP* chip : m_board->m_chips)
@@ -129,11 +129,11 @@ TEST_F(PLAY_TIMING, ClickDuringTheDropInShortensTheLaterLayers)
 {
     m_board->load_level("pk1lv2.xml");
     m_play->start_level(1, 2);
-    ASSERT_TRUE(m_play->m_dropping);
+    ASSERT_TRUE(m_play->m_motion.m_dropping);
     for (const CHIP* chip : m_board->m_chips)
         EXPECT_LT(chip->m_y, chip->m_home_y); // lifted off the screen
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = KEL::KC_KEY_RELEASED;
-    m_play->update_drop_in();
+    m_play->m_motion.update_drop_in();
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = 0;
     EXPECT_LT(g_drop_speedup, 0.0f);
     EXPECT_FLOAT_EQ(g_drop_speedup, -(m_play->m_fx.m_show_level_speed_up * g_show_level_time));

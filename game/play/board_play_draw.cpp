@@ -34,7 +34,7 @@ void BOARD_PLAY::draw_standing_chip(CHIP& chip)
     KEL::KC_SPRITE* base = base_of(chip);
     if (face_color != 0xFFFFFFFFu)
         set_first_sprite_color(base, face_color);
-    const bool moving = m_dropping || m_slide_tween.m_active;
+    const bool moving = m_motion.is_moving();
     chip.draw(base, highlight, !moving && !chip.m_free ? m_decor.m_shade : nullptr);
     if (face_color != 0xFFFFFFFFu)
         set_first_sprite_color(base, 0xFFFFFFFFu);

@@ -218,7 +218,7 @@ bool BOARD_PLAY::use_shuffle()
         m_selected_chip = nullptr;
         m_redeal_pending = true;
         if (!m_board.m_chips.empty())
-            start_slide();
+            m_motion.start_slide();
         play_sound("use_bonus_shuffle.ogg");
     }
     update_shuffle_ready();
@@ -240,11 +240,11 @@ void BOARD_PLAY::shake_chip(CHIP* chip)
         BOARD_BOT bot;
         bot.m_bot = KEL::KC_BOT_CHANGE_FLOAT::create(&chip->m_x, change, 0.01f, 0.0f, delay);
         bot.m_chip = chip;
-        m_bots.push_back(std::move(bot));
+        m_bots.add(std::move(bot));
         delay += 0.01f;
     }
     BOARD_BOT rest;
     rest.m_bot = KEL::KC_BOT_SLEEP::create(&chip->m_x, nullptr, 0.1f, chip->m_x);
     rest.m_chip = chip;
-    m_bots.push_back(std::move(rest));
+    m_bots.add(std::move(rest));
 }

@@ -1,4 +1,4 @@
-// Starting and ending a level, its collapse, the bots and the developer keys.
+// Starting and ending a level, its collapse, chips leaving the board and the developer keys.
 #include "game/play/board_play.h"
 
 #include "engine/core/callback.h"
@@ -98,7 +98,7 @@ void BOARD_PLAY::start_level(int pack, int level)
         if (task.m_type == TASK_MOVES && task.m_target == 0)
             task.m_target = m_board.m_solution_moves;
     }
-    start_drop_in();
+    m_motion.start_drop_in();
     if (player) {
         player->update_bonus_recover_times();
         for (PLAYER_BONUS& bonus : player->m_bonuses)
@@ -182,29 +182,8 @@ void BOARD_PLAY::collapse_remaining()
         bot.m_slot->m_function = collapse_chip_callback;
         bot.m_bot = KEL::KC_BOT_SLEEP::create(nullptr, bot.m_slot.get(), static_cast<float>(i) * step + 0.1f, 0.0f);
         bot.m_chip = chip;
-        m_bots.push_back(std::move(bot));
+        m_bots.add(std::move(bot));
     }
-}
-
-void BOARD_PLAY::update_bots()
-{
-    // A bot's end slot may start a flight but never touches the list.
-    for (size_t i = 0; i < m_bots.size();) {
-        BOARD_BOT& bot = m_bots[i];
-        if (!bot.m_bot || bot.m_bot->handle(KEL::KC_MSG_TICK, 0, 0, 0, nullptr) == KEL::KC_RESULT_DONE) {
-            delete bot.m_bot;
-            m_bots.erase(m_bots.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
-}
-
-void BOARD_PLAY::clear_bots()
-{
-    for (BOARD_BOT& bot : m_bots)
-        delete bot.m_bot;
-    m_bots.clear();
 }
 
 void BOARD_PLAY::forget_chip(const CHIP* chip)
@@ -215,16 +194,8 @@ void BOARD_PLAY::forget_chip(const CHIP* chip)
         m_selected_chip = nullptr;
     if (m_hint_first == chip || m_hint_second == chip)
         clear_hint();
-    for (size_t i = 0; i < m_bots.size();) {
-        if (m_bots[i].m_chip == chip) {
-            delete m_bots[i].m_bot;
-            m_bots.erase(m_bots.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
-    if (m_drop_ref == chip)
-        m_drop_ref = first_open_chip_of_layer(m_drop_layer);
+    m_bots.drop_for(chip);
+    m_motion.forget_chip(chip);
 }
 
 void BOARD_PLAY::delete_chip(CHIP* chip)
@@ -237,10 +208,10 @@ void BOARD_PLAY::delete_chip(CHIP* chip)
 
 void BOARD_PLAY::forget_all_chips()
 {
-    clear_bots();
+    m_bots.clear();
     m_hovered_chip = nullptr;
     m_selected_chip = nullptr;
-    m_drop_ref = nullptr;
+    m_motion.m_drop_ref = nullptr;
     clear_hint();
 }
 
@@ -251,7 +222,7 @@ void BOARD_PLAY::forget_missing_chips()
         return chip && std::find(chips.begin(), chips.end(), chip) == chips.end();
     };
     std::vector<const CHIP*> gone;
-    for (const CHIP* chip : {m_hovered_chip, m_selected_chip, m_hint_first, m_hint_second, m_drop_ref}) {
+    for (const CHIP* chip : {m_hovered_chip, m_selected_chip, m_hint_first, m_hint_second, m_motion.m_drop_ref}) {
         if (missing(chip))
             gone.push_back(chip);
     }
@@ -268,7 +239,7 @@ int BOARD_PLAY::handle_debug_keys()
     if (!get_consts().is_cheats_on)
         return BOARD_NOTHING;
     MAHJONG_PLAYER* player = m_board.m_profile;
-    if (released('U')) {
+    if (KEL::was_released('U')) {
         const std::vector<CHIP*> chips = m_board.m_chips;
         for (CHIP* chip : chips) {
             if (chip->m_is_special)
@@ -281,32 +252,32 @@ int BOARD_PLAY::handle_debug_keys()
             return BOARD_LEVEL_WON;
         }
     }
-    if (released('R'))
+    if (KEL::was_released('R'))
         load_fx_params();
-    if (released('D'))
+    if (KEL::was_released('D'))
         m_single_removal = true;
-    if (released('T'))
+    if (KEL::was_released('T'))
         m_elapsed += 60.0f;
-    if (released('S'))
+    if (KEL::was_released('S'))
         start_xray();
-    if (released(KEL::KC_KEY_HOME))
+    if (KEL::was_released(KEL::KC_KEY_HOME))
         ++m_moves;
-    if (released(KEL::KC_KEY_END))
+    if (KEL::was_released(KEL::KC_KEY_END))
         --m_moves;
-    if (released('B')) {
+    if (KEL::was_released('B')) {
         if (player)
             player->recharge_bonuses();
         m_hud.reset_bonus_icon();
     }
-    if (released('Q')) {
+    if (KEL::was_released('Q')) {
         m_shade_toggle = !m_shade_toggle;
         m_fade.start(m_fx.m_darken_tiles_duration, m_decor.m_shade, !m_shade_toggle);
     }
-    if (released('E')) {
+    if (KEL::was_released('E')) {
         play_sound("inc_multiplier.ogg");
         m_hud.start_multiplier_blink();
     }
-    if (released('F')) {
+    if (KEL::was_released('F')) {
         play_sound("bonus_ready.ogg");
         if (player) {
             for (PLAYER_BONUS& bonus : player->m_bonuses)
