@@ -40,13 +40,20 @@ function(kel_program target libs)
     KEL_REPOSITORY_PASSWORD="${KEL_REPOSITORY_PASSWORD}")
 endfunction()
 
-# kel_test(<target> LIBS <targets...> [ONE_PROCESS]): one GoogleTest program from
-# the .cpp files of the current folder. Every test runs headless: offscreen video,
-# a null sound device and a private XDG_DATA_HOME below the build folder.
-# ONE_PROCESS runs the whole program as one test, for suites whose tests share
-# files they make once.
+# kel_test(<target> LIBS <targets...> [ONE_PROCESS] [TIMEOUT <seconds>]): one
+# GoogleTest program from the .cpp files of the current folder. Every test runs
+# headless: offscreen video, a null sound device and a private XDG_DATA_HOME
+# below the build folder. ONE_PROCESS runs the whole program as one test, for
+# suites whose tests share files they make once.
+# TIMEOUT limits each test (the whole program with ONE_PROCESS); it outranks
+# ctest's --timeout, so a hang costs about what the test needs. The default
+# suits tests of a second or less, with room for the sanitizer build and a
+# busy machine; slower programs name their own.
 function(kel_test target)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 10)
+  endif()
   kel_program(${target} "${ARG_LIBS};GTest::gtest;GTest::gtest_main;GTest::gmock")
   set(data_home ${CMAKE_BINARY_DIR}/test-data-home/${target})
   # The discovered tests lose every ENVIRONMENT entry but the first, so the
@@ -55,14 +62,14 @@ function(kel_test target)
     XDG_DATA_HOME=${data_home} ASAN_OPTIONS=detect_leaks=0)
   if(ARG_ONE_PROCESS)
     add_test(NAME ${target} COMMAND /usr/bin/env ${test_env} $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     return()
   endif()
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${test_env}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # kel_bench(<target> LIBS <targets...>): one Google Benchmark program per folder.
