@@ -148,7 +148,9 @@ public:
     void award_trophy(int trophy_id);
     bool player_has_trophy(int trophy_id) const;
     void report_trophies();
-    void on_board_event(int board_result);
+    // Every board result from BOARD_PAIR_REMOVED up: the trophy check's
+    // answer (1 when one was awarded); a win also ends the tutorial.
+    int on_board_event(int board_result);
     void build_trophies();
     void enter_trophies();
     void update_trophies();
@@ -158,10 +160,16 @@ public:
 
     // ---- tutorial (tutorial.cpp) ----
     void start_tutorial();
-    void update_tutorial(int board_result);
+    // after_pair: called by the playing screen after BOARD_PAIR_REMOVED.
+    void update_tutorial(int after_pair);
     void next_tutorial_step();
     void hide_tutorial_text();
     void draw_tutorial();
+    // Ends the tutorial with its level: finished (won) clears the profile's
+    // flag and saves it; left, it comes back at the next start of the level.
+    void end_tutorial(bool finished);
+    // The level the tutorial was started on is still the one on screen.
+    bool tutorial_board_alive() const;
 
     // ---- options and credits (screens/options.cpp) ----
     void build_options();
