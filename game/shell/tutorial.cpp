@@ -60,6 +60,17 @@ bool partners(const CHIP& a, const CHIP& b, int kind)
     return takeable(&b) && &a != &b && b.matches(a) && (!other_face || b.m_type != a.m_type);
 }
 
+// How well a chip suits a step, best first: it shows no other step's kind;
+// it is no bonus or special chip of another step (those are few); any chip.
+// Steps frame the best pair, so the kinds later steps show stay on the board.
+bool suits_step(const CHIP& chip, int kind, int strictness)
+{
+    const bool rare_kept = (kind == TUTORIAL_BONUS || !chip.m_is_bonus) && (kind == TUTORIAL_SPECIAL || !chip.m_is_special);
+    if (strictness == 0)
+        return rare_kept && (kind == TUTORIAL_SEASON || !chip.is_season()) && (kind == TUTORIAL_FLOWER || !chip.is_flower());
+    return strictness > 1 || rare_kept;
+}
+
 // The topmost partner of a, searched like a from the end of the draw order.
 CHIP* partner_of(const std::vector<CHIP*>& chips, const CHIP& a, int kind)
 {
@@ -124,6 +135,12 @@ KC_SPRITE* replace_sprite(KC_SPRITE* old, const char* picture)
     return new KC_SPRITE(shell_texture(picture));
 }
 
+// Where the level-start panel stops when it has slid in.
+KC_POINT level_start_panel_rest()
+{
+    return {static_cast<float>(game_width() / 2), static_cast<float>(game_height()) / 2.0f - 13.0f};
+}
+
 std::wstring table_text(const KC_LOCALIZATION* strings, const char* key)
 {
     return strings ? widen(strings->get_text(key)) : std::wstring();
@@ -134,13 +151,16 @@ std::wstring table_text(const KC_LOCALIZATION* strings, const char* key)
 bool find_tutorial_pair(const std::vector<CHIP*>& chips, int kind, CHIP*& a, CHIP*& b)
 {
     a = b = nullptr;
-    for (auto it = chips.rbegin(); it != chips.rend(); ++it) {
-        if (!takeable(*it) || !of_kind(**it, kind))
-            continue;
-        if (CHIP* partner = partner_of(chips, **it, kind)) {
-            a = *it;
-            b = partner;
-            return true;
+    for (int strictness = 0; strictness < 3; ++strictness) {
+        for (auto it = chips.rbegin(); it != chips.rend(); ++it) {
+            if (!takeable(*it) || !of_kind(**it, kind) || !suits_step(**it, kind, strictness))
+                continue;
+            for (auto jt = chips.rbegin(); jt != chips.rend(); ++jt)
+                if (*jt && partners(**it, **jt, kind) && suits_step(**jt, kind, strictness)) {
+                    a = *it;
+                    b = *jt;
+                    return true;
+                }
         }
     }
     return false;
@@ -258,13 +278,13 @@ static void prepare_tutorial_step(MAHJONG_GAME_MANAGER& m)
         return;
     }
     switch (t.m_step) {
-    case 1:
-        if (const KC_SPRITE* panel = m.m_level_start.m_panel) {
-            const KC_POINT at = panel->get_position();
-            t.m_arrows.push_back({static_cast<float>(static_cast<int>(at.m_x - 180.0f)),
-                                  static_cast<float>(static_cast<int>(at.m_y) + 10)});
-        }
+    case 1: {
+        // Step 1 begins once the level-start panel rests at the screen's centre.
+        const KC_POINT panel = level_start_panel_rest();
+        t.m_arrows.push_back({static_cast<float>(static_cast<int>(panel.m_x - 180.0f)),
+                              static_cast<float>(static_cast<int>(panel.m_y) + 10)});
         break;
+    }
     case 3:
         if (board)
             lock_chips(*board, nullptr, nullptr);

@@ -28,7 +28,9 @@ enum TUTORIAL_KIND {
 };
 
 // The pair a step shows: A is the topmost takeable chip of the kind that has
-// a partner, B its topmost partner. False (both null) when there is none.
+// a partner, B its topmost partner. Chips that also show another step's
+// kind (a bonus season, say) are framed only when no other pair of the kind
+// is left. False (both null) when there is none.
 bool find_tutorial_pair(const std::vector<CHIP*>& chips, int kind, CHIP*& a, CHIP*& b);
 // Whether the topmost takeable chip of the kind has a partner: a waiting
 // step moves on once the board offers what the next step shows.

@@ -90,6 +90,26 @@ TEST(TutorialPairs, TakesTheTopmostTakeableChipAndItsTopmostPartner)
     EXPECT_NE(blocked, b);
 }
 
+// The bonus, special, season and flower chips stay for the steps that show them.
+TEST(TutorialPairs, AnAnyPairStepKeepsTheKindsOfTheLaterSteps)
+{
+    CHIP_ROW row;
+    CHIP* plain_a = row.add(DOTS_1);
+    CHIP* plain_b = row.add(DOTS_1);
+    row.add(DOTS_2, true, true);
+    row.add(DOTS_2, true, false, true);
+    row.add(SPRING);
+    row.add(SUMMER);
+    CHIP* a = nullptr;
+    CHIP* b = nullptr;
+    ASSERT_TRUE(find_tutorial_pair(row.chips(), TUTORIAL_ANY, a, b));
+    EXPECT_EQ(plain_b, a);
+    EXPECT_EQ(plain_a, b);
+    plain_a->m_removed = true;
+    ASSERT_TRUE(find_tutorial_pair(row.chips(), TUTORIAL_ANY, a, b)) << "without a plain pair any pair is shown";
+    EXPECT_TRUE(a->is_season());
+}
+
 TEST(TutorialPairs, SeasonAndFlowerStepsPairDifferentFacesOnly)
 {
     CHIP_ROW same_faces;
