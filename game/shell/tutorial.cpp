@@ -188,6 +188,8 @@ void MAHJONG_GAME_MANAGER::start_tutorial()
     t.m_active = true;
     t.m_step = 0;
     t.m_board = m_board;
+    t.m_board_pack = m_board ? m_board->m_pack : 0;
+    t.m_board_level = m_board ? m_board->m_level : 0;
     t.m_skip_asked = false;
     t.m_text_tween.stop();
     t.m_arrows.clear();
@@ -337,7 +339,9 @@ bool MAHJONG_GAME_MANAGER::tutorial_board_alive() const
 {
     const bool on_level = m_current_screen == SCREEN_PLAYING || m_current_screen == SCREEN_LEVEL_START ||
                           m_requested_screen == SCREEN_LEVEL_START;
-    return on_level && m_board && m_board == m_tutorial.m_board;
+    // The board is kept from level to level: its level tells them apart.
+    return on_level && m_board && m_board == m_tutorial.m_board && m_board->m_pack == m_tutorial.m_board_pack &&
+           m_board->m_level == m_tutorial.m_board_level;
 }
 
 // The skip question, while it is ours: true when it took this update.

@@ -60,6 +60,8 @@ struct TUTORIAL_STATE {
     KEL::KC_ALPHA_FADE m_highlight_fade; // the frames' blink
     // The skip question is ours while this is set, whatever the box's text.
     bool m_skip_asked = false;
-    // The board the tutorial was started on; it never reads another.
+    // The board and level the tutorial was started on; it never reads another.
     const MAHJONG_BOARD* m_board = nullptr;
+    int m_board_pack = 0;
+    int m_board_level = 0;
 };

@@ -37,8 +37,8 @@ protected:
             g.m_board->m_hud->load_slot_icons();
         // The chips come to rest before the steps look at them.
         if (g.m_board->m_play) {
-            g.m_board->m_play->m_dropping = false;
-            g.m_board->m_play->snap_chips_home();
+            g.m_board->m_play->m_motion.m_dropping = false;
+            g.m_board->m_play->m_motion.snap_chips_home();
         }
         if (!g.m_room_back)
             g.m_room_back = make_centred_sprite("Lotus_room.jpg");
@@ -281,7 +281,13 @@ TEST_F(TUTORIAL_LEVEL, LeavingTheLevelInTheMiddleOfAStepEndsItForNow)
     EXPECT_TRUE(game().m_player->m_tutorial_show) << "left unfinished, it comes back next time";
     game().draw_tutorial();
 
-    // A board replaced under a running tutorial ends it too.
+    // Another level on the same board ends it too, as does a board that is gone.
+    open_first_level();
+    ASSERT_TRUE(tutorial().m_active);
+    board().load_level("pk1lv2.xml");
+    board().start_level(1, 2);
+    game().update_tutorial(0);
+    EXPECT_FALSE(tutorial().m_active);
     open_first_level();
     ASSERT_TRUE(tutorial().m_active);
     delete game().m_board;
