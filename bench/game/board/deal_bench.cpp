@@ -6,13 +6,13 @@
 #include "game/play/mahjong_board.h"
 #include "game/rules/pair_faces.h"
 #include "game/rules/tile_geometry.h"
+#include "tests/support/level_text.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,22 +27,19 @@ struct LEVELS {
 // A turtle-like stand-in: 96 tiles in rows, four upper layers stacked on them.
 std::string stand_in_level()
 {
-    std::ostringstream text;
-    text << "<tiles specsTotal=\"4\" tilesDistance=\"150\">";
+    std::vector<GRID_TILE> tiles;
     int count = 0;
     for (int layer = 0; layer < 5; ++layer) {
         const int rows = 8 - 2 * layer + (layer == 0 ? 0 : 1);
         const int columns = 12 - 2 * layer;
         for (int row = 0; row < rows && count < 144; ++row) {
             for (int column = 0; column < columns && count < 144; ++column, ++count) {
-                text << "<tile posx=\"" << 7 + 2 * column + 2 * layer << "\" posy=\"" << 3 + 2 * row + layer
-                     << "\" level=\"" << layer << "\" type=\"42\"" << (count % 37 == 5 ? " isspecial=\"true\"" : "")
-                     << "/>";
+                tiles.push_back({static_cast<float>(7 + 2 * column + 2 * layer), static_cast<float>(3 + 2 * row + layer),
+                                 layer, count % 37 == 5 ? "isspecial=\"true\"" : ""});
             }
         }
     }
-    text << "</tiles>";
-    return text.str();
+    return level_text(tiles, "specsTotal=\"4\" tilesDistance=\"150\"");
 }
 
 const LEVELS& levels()

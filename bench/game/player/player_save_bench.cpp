@@ -1,21 +1,17 @@
 #include "game/profile/player.h"
 #include "game/profile/player_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // Five players, each with all 120 levels played. On tmpfs (/dev/shm) the
 // disk flush costs nothing, so that run measures the rest of a save.
-std::string make_player_file(const char* base)
+void make_player_file(const std::string& path)
 {
-    std::string pattern = std::string(base) + "/player-bench-XXXXXX";
-    std::string folder = mkdtemp(pattern.data());
-    std::string path = folder + "/player.xml";
     for (int n = 0; n < 5; ++n) {
         MAHJONG_PLAYER p(L"", "");
         p.reset_to_defaults(L"Player " + std::to_wstring(n));
@@ -26,16 +22,16 @@ std::string make_player_file(const char* base)
             }
         p.save(path.c_str());
     }
-    return path;
 }
 
 void save_loop(benchmark::State& state, const char* base)
 {
-    std::string path = make_player_file(base);
+    const TEMP_FOLDER folder("player-bench", base);
+    const std::string path = folder.path("player.xml");
+    make_player_file(path);
     MAHJONG_PLAYER player(L"Player 2", path);
     for (auto _ : state)
         benchmark::DoNotOptimize(player.save());
-    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 void BM_SaveProfileBeforeFlush(benchmark::State& state) { save_loop(state, "/dev/shm"); }

@@ -9,26 +9,7 @@
 
 namespace fs = std::filesystem;
 
-RESOURCE_TREE::RESOURCE_TREE()
-{
-    std::string pattern = (fs::temp_directory_path() / "kel-resources-XXXXXX").string();
-    if (::mkdtemp(pattern.data()))
-        m_root = pattern + "/";
-}
-
-RESOURCE_TREE::~RESOURCE_TREE()
-{
-    std::error_code error;
-    if (!m_root.empty())
-        fs::remove_all(m_root, error);
-}
-
-void RESOURCE_TREE::write(const std::string& relative, const std::string& contents) const
-{
-    const fs::path file = path(relative);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << contents;
-}
+RESOURCE_TREE::RESOURCE_TREE() : m_root(m_folder.path().empty() ? std::string() : m_folder.path() + "/") {}
 
 std::string RESOURCE_TREE::read(const std::string& relative) const
 {

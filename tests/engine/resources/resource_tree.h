@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/temp_folder.h"
+
 #include <string>
 #include <vector>
 
@@ -6,16 +8,13 @@
 class RESOURCE_TREE {
 public:
     RESOURCE_TREE();
-    ~RESOURCE_TREE();
-    RESOURCE_TREE(const RESOURCE_TREE&) = delete;
-    RESOURCE_TREE& operator=(const RESOURCE_TREE&) = delete;
 
     // Ends in "/".
     const std::string& root() const { return m_root; }
     std::string path(const std::string& relative) const { return m_root + relative; }
 
     // Writes a file below the root, making its folders.
-    void write(const std::string& relative, const std::string& contents) const;
+    void write(const std::string& relative, const std::string& contents) const { m_folder.write(relative, contents); }
     std::string read(const std::string& relative) const;
     // Packs files of a folder below the root into an archive below the root
     // with Info-ZIP; an empty password leaves the entries plain; stored or
@@ -24,5 +23,6 @@ public:
              const std::string& password, bool stored = false, bool zip64 = false) const;
 
 private:
+    TEMP_FOLDER m_folder{"kel-resources"};
     std::string m_root;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // OpenAL Soft's wave-file backend as a sound card the tests can listen to.
+#include "tests/support/temp_folder.h"
+
 #include <AL/alc.h>
 
 #include <algorithm>
@@ -22,25 +24,17 @@ namespace KEL_TEST {
 inline const std::string& use_wave_device()
 {
     struct WAVE_FOLDER {
-        std::string m_folder;
+        TEMP_FOLDER m_folder{"kel-sound"};
         std::string m_file;
         WAVE_FOLDER()
         {
-            char folder[] = "/tmp/kel_sound_XXXXXX";
-            m_folder = mkdtemp(folder) ? folder : "";
-            const std::string conf = m_folder + "/alsoft.conf";
-            m_file = m_folder + "/out.wav";
+            const std::string conf = m_folder.path("alsoft.conf");
+            m_file = m_folder.path("out.wav");
             std::ofstream(conf) << "drivers=wave\nfrequency=44100\nchannels=stereo\nsample-type=int16\n"
                                    "[wave]\nfile=" << m_file << "\n";
             setenv("ALSOFT_CONF", conf.c_str(), 1);
             // The environment outranks the configuration file.
             setenv("ALSOFT_DRIVERS", "wave", 1);
-        }
-        ~WAVE_FOLDER()
-        {
-            std::error_code ignored;
-            if (!m_folder.empty())
-                std::filesystem::remove_all(m_folder, ignored);
         }
     };
     static const WAVE_FOLDER folder;

@@ -3,6 +3,7 @@
 
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_ogg.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,8 @@ class BOARD_AUDIO : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/board-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        ASSERT_FALSE(m_folder.path().empty());
+        m_root = m_folder.path();
         fs::create_directories(m_root + "/data/audio");
         fs::create_directories(m_root + "/XML/config");
         for (const char* name : {"tile_select.ogg", "button_click.ogg", "a.ogg", "b.ogg", "c.ogg", "d.ogg", "e.ogg"})
@@ -50,13 +50,9 @@ protected:
         m_resources.reset();
         m_sound.reset();
         g_sound_manager = nullptr;
-        fs::remove_all(m_root);
     }
 
-    void write_file(const std::string& name, const std::string& text)
-    {
-        std::ofstream(m_root + "/" + name, std::ios::binary) << text;
-    }
+    void write_file(const std::string& name, const std::string& text) { m_folder.write(name, text); }
 
     void write_ogg(const char* name)
     {
@@ -85,6 +81,7 @@ protected:
         return order;
     }
 
+    TEMP_FOLDER m_folder{"board-audio"};
     std::string m_root;
     std::unique_ptr<KC_SOUND_MANAGER> m_sound;
     std::unique_ptr<KC_RESOURCE_MANAGER> m_resources;

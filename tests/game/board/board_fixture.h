@@ -6,45 +6,16 @@
 #include "game/play/mahjong_board.h"
 #include "game/rules/tile_geometry.h"
 
+#include "tests/support/level_text.h"
+#include "tests/support/standard_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
-
-struct GRID_TILE {
-    float posx;
-    float posy;
-    int layer;
-    const char* extra = "";   // attributes added to the tile element
-};
-
-// The shipped geometry: tile 48 x 62, layers shifted 5 and 5, 18 x 10 layout.
-inline void use_standard_geometry(int size_x = 48, int size_y = 62)
-{
-    g_tile_size_x = size_x;
-    g_tile_size_y = size_y;
-    g_layer_offset_x = 5;
-    g_layer_offset_y = 5;
-    g_layout_rows = 10;
-    g_layout_columns = 18;
-}
-
-inline std::string level_text(const std::vector<GRID_TILE>& tiles, const std::string& tiles_attributes = "",
-                              const std::string& rest = "")
-{
-    std::ostringstream text;
-    text << "<tiles " << tiles_attributes << ">";
-    for (const GRID_TILE& tile : tiles)
-        text << "<tile posx=\"" << tile.posx << "\" posy=\"" << tile.posy << "\" level=\"" << tile.layer
-             << "\" " << (std::string(tile.extra).find("type=") == std::string::npos ? "type=\"42\" " : "")
-             << tile.extra << "/>";
-    text << "</tiles>" << rest;
-    return text.str();
-}
 
 inline void load_text(MAHJONG_BOARD& board, const std::string& text, const std::string& name = "pk1lv1.xml")
 {

@@ -16,7 +16,7 @@ namespace {
 
 TEST(ChipHitTest, BaseRectangleOfItsLayerEdgesIncluded)
 {
-    use_standard_geometry();
+    const STANDARD_GEOMETRY geometry;
     CHIP chip(nullptr, 100, 200, 2, false, false);
     // Layer 2: shifted 10 right and 10 up; 48 x 62 from (86, 159).
     struct CASE {
@@ -55,9 +55,9 @@ protected:
         m_device = device.get();
         ASSERT_EQ(m_render.init_with_device(0.1f, 0.0f, std::move(device)), 1);
         m_texture = m_render.create_default_texture();
-        use_standard_geometry();
     }
 
+    const STANDARD_GEOMETRY m_geometry;
     KEL::KC_RENDER m_render;
     KEL::KC_RECORDING_DEVICE* m_device = nullptr;
     KEL::KC_TEXTURE* m_texture = nullptr;

@@ -15,10 +15,10 @@ protected:
         KEL::g_random_state = &m_state;
         g_pair_type_counts.fill(0);
         g_tiles_distance = 0;
-        use_standard_geometry();
     }
     void TearDown() override { KEL::g_random_state = nullptr; }
 
+    const STANDARD_GEOMETRY m_geometry;
     uint32_t m_state = 0;
 };
 

@@ -12,7 +12,7 @@ class FREE_RULE : public ::testing::TestWithParam<FREE_CASE> {};
 
 TEST_P(FREE_RULE, DecidesOnGridPlaces)
 {
-    use_standard_geometry();
+    const STANDARD_GEOMETRY geometry;
     MAHJONG_BOARD board(1024, 768);
     std::vector<GRID_TILE> tiles = {{10, 10, 1}};
     tiles.insert(tiles.end(), GetParam().others.begin(), GetParam().others.end());
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FreeRule, RemovedChipsNeitherBlockNorAreFree)
 {
-    use_standard_geometry();
+    const STANDARD_GEOMETRY geometry;
     MAHJONG_BOARD board(1024, 768);
     load_text(board, level_text({{10, 10, 0}, {8, 10, 0}, {12, 10, 0}, {10, 10, 1}}));
     CHIP* middle = nullptr;
@@ -79,9 +79,10 @@ TEST(FreeRule, RemovedChipsNeitherBlockNorAreFree)
 // the grid keeps them neighbours.
 TEST(FreeRule, AwkwardTileWidthKeepsNeighbours)
 {
+    const STANDARD_GEOMETRY geometry;
     int inexact_steps = 0;
     for (int width : {46, 50, 54, 58, 74}) {
-        use_standard_geometry(width, 62);
+        geometry.use(width, 62);
         MAHJONG_BOARD board(1024, 768);
         std::vector<GRID_TILE> row;
         for (int posx = 1; posx <= 33; posx += 2)

@@ -8,10 +8,6 @@
 
 namespace {
 
-struct STANDARD_GEOMETRY {
-    STANDARD_GEOMETRY() { use_standard_geometry(); }
-};
-
 struct TASK_CASE_TEXT {
     const char* element;
     int target;

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The geometry is in place before the board computes its origin.
-struct STANDARD_GEOMETRY {
-    STANDARD_GEOMETRY() { use_standard_geometry(); }
-};
-
 class LEVEL_FILE : public ::testing::Test, private STANDARD_GEOMETRY {
 protected:
     MAHJONG_BOARD m_board{1024, 768};

@@ -2,6 +2,8 @@
 
 #include "game/play/mahjong_board.h"
 #include "game/rules/tile_geometry.h"
+#include "tests/support/standard_geometry.h"
+#include "tests/support/temp_folder.h"
 
 #include "engine/core/app_state.h"
 #include "engine/core/globals.h"
@@ -19,20 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shipped geometry: tile 48 x 62 on 18 x 10, so on a 1024 x 768 screen
-// the layout starts at (78, 80), which is not on the screen's half-tile grid.
-struct STANDARD_GEOMETRY {
-    STANDARD_GEOMETRY()
-    {
-        g_tile_size_x = 48;
-        g_tile_size_y = 62;
-        g_layer_offset_x = 5;
-        g_layer_offset_y = 5;
-        g_layout_rows = 10;
-        g_layout_columns = 18;
-    }
-};
-
 constexpr float OX = 78.0f;
 constexpr float OY = 80.0f;
 
@@ -45,16 +33,12 @@ protected:
         EDITOR_INPUT_TEST::SetUp();
         m_step = [this] { m_board.update_editor(); };
         m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("editor_test_" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
+        fs::current_path(m_folder.path());
         KEL::g_engine_message.clear();
     }
     void TearDown() override
     {
         fs::current_path(m_previous);
-        fs::remove_all(m_folder);
         EDITOR_INPUT_TEST::TearDown();
     }
     void with_panel() { m_board.m_editor_panel = std::make_unique<EDITOR_PANEL>(m_art); }
@@ -93,7 +77,7 @@ protected:
 
     MAHJONG_BOARD m_board{1024, 768};
     fs::path m_previous;
-    fs::path m_folder;
+    TEMP_FOLDER m_folder{"editor-test"};
 };
 
 TEST_F(BOARD_EDITOR, ClickPlacesOnTheLevelGridAndStacks)

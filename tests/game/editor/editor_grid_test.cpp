@@ -1,6 +1,7 @@
 #include "game/board/chip.h"
 #include "game/editor/editor_grid.h"
 #include "game/rules/tile_geometry.h"
+#include "tests/support/standard_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,9 @@ namespace {
 // Tile 48 x 62 on an 18 x 10 layout whose origin (78, 80) is no multiple of a half tile.
 class EDITOR_GRID_TEST : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_tile_size_x = 48;
-        g_tile_size_y = 62;
-        g_layout_columns = 18;
-        g_layout_rows = 10;
-        m_grid = editor_grid(78.0f, 80.0f);
-    }
+    void SetUp() override { m_grid = editor_grid(78.0f, 80.0f); }
+
+    const STANDARD_GEOMETRY m_geometry;
 
     CHIP* add(float x, float y, int layer)
     {

@@ -12,6 +12,7 @@
 using namespace KEL;
 namespace fs = std::filesystem;
 
+std::unique_ptr<TEMP_FOLDER> HUD_TEST::s_folder;
 std::string HUD_TEST::s_root;
 
 namespace {
@@ -82,9 +83,9 @@ void use_panel_consts()
 
 void HUD_TEST::SetUpTestSuite()
 {
-    char pattern[] = "/tmp/hud-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    s_root = pattern;
+    s_folder = std::make_unique<TEMP_FOLDER>("hud-test");
+    ASSERT_FALSE(s_folder->path().empty());
+    s_root = s_folder->path();
     for (const PICTURE& picture : PICTURES) {
         const fs::path folder = fs::path(s_root) / "data" / picture.m_folder;
         fs::create_directories(folder);
@@ -94,7 +95,7 @@ void HUD_TEST::SetUpTestSuite()
 
 void HUD_TEST::TearDownTestSuite()
 {
-    fs::remove_all(s_root);
+    s_folder.reset();
 }
 
 void HUD_TEST::SetUp()

@@ -14,6 +14,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/recording_device.h"
 #include "engine/render/render.h"
+#include "tests/support/temp_folder.h"
 #include "engine/resources/resource_manager.h"
 #include "game/hud/ingame_hud.h"
 #include "game/profile/player.h"
@@ -50,6 +51,7 @@ protected:
     // The first u of a sprite's quad: which frame of a strip it shows.
     static float frame_u(const KEL::KC_SPRITE& sprite);
 
+    static std::unique_ptr<TEMP_FOLDER> s_folder;
     static std::string s_root;
     KEL::KC_APP_STATE m_app;
     KEL::KC_RECORDING_DEVICE* m_device = nullptr;

@@ -2,11 +2,11 @@
 
 #include "engine/kit/button.h"
 #include "game/board/chip.h"
+#include "tests/support/level_text.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -23,14 +23,11 @@ class PLAY_RULES : public PLAY_TEST {
 protected:
     void lay_out(const std::vector<TILE>& tiles, const char* tiles_attributes = "specsTotal=\"0\"")
     {
-        std::ostringstream text;
-        text << "<tiles " << tiles_attributes << ">";
+        std::vector<GRID_TILE> places;
         for (const TILE& tile : tiles)
-            text << "<tile posx=\"" << tile.posx << "\" posy=\"" << tile.posy << "\" level=\"" << tile.layer
-                 << "\" type=\"42\"/>";
-        text << "</tiles>";
+            places.push_back({tile.posx, tile.posy, tile.layer});
         pugi::xml_document document;
-        ASSERT_TRUE(document.load_string(text.str().c_str()));
+        ASSERT_TRUE(document.load_string(level_text(places, tiles_attributes).c_str()));
         m_board->load_level_document(document, "pk1lv3.xml");
         ASSERT_EQ(m_board->m_chips.size(), tiles.size());
         m_play->load_fx_params();

@@ -2,6 +2,7 @@
 #include "game/profile/player_file.h"
 
 #include "engine/resources/resource_manager.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -35,9 +36,8 @@ class PLAYER_FILE_FIXTURE : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/player-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_temp.path().empty());
+        m_folder = m_temp.path();
         m_path = m_folder + "/studio/mahjong/player.xml";
         std::filesystem::create_directories(m_folder + "/studio/mahjong");
         std::filesystem::create_directories(m_folder + "/Resources/XML/config");
@@ -51,8 +51,6 @@ protected:
     {
         KEL::g_resource_manager = nullptr;
         m_resources.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
     }
 
     static void write_file(const std::string& path, const std::string& text)
@@ -77,6 +75,7 @@ protected:
         ASSERT_EQ(write_player_document(m_path, doc), 1);
     }
 
+    TEMP_FOLDER m_temp{"player-test"};
     std::string m_folder;
     std::string m_path;
     std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_resources;
