@@ -50,14 +50,7 @@ void ART_TEXT::draw_centered(cairo_t* cr, const std::string& utf8, double cx, do
                              ART_COLOR fill, double outline, ART_COLOR outline_color) const
 {
     cairo_save(cr);
-    select(cr, size, bold);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, utf8.c_str(), &ext);
-    const double x = cx - ext.x_bearing - ext.width / 2;
-    const double y = cy - ext.y_bearing - ext.height / 2;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    cairo_text_path(cr, utf8.c_str());
+    text_path(cr, utf8, cx, cy, size, bold);
     if (outline > 0) {
         set_color(cr, outline_color);
         cairo_set_line_width(cr, outline * 2);
@@ -67,4 +60,16 @@ void ART_TEXT::draw_centered(cairo_t* cr, const std::string& utf8, double cx, do
     set_color(cr, fill);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void ART_TEXT::text_path(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, bool bold) const
+{
+    select(cr, size, bold);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, utf8.c_str(), &ext);
+    const double x = cx - ext.x_bearing - ext.width / 2;
+    const double y = cy - ext.y_bearing - ext.height / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, utf8.c_str());
 }

@@ -25,6 +25,10 @@ public:
     void draw_centered(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, bool bold,
                        ART_COLOR fill, double outline = 0, ART_COLOR outline_color = {0, 0, 0, 1}) const;
 
+    // Leaves the text's outline as the current path, centred like
+    // draw_centered, for fills that a single colour cannot give.
+    void text_path(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, bool bold) const;
+
 private:
     void select(cairo_t* cr, double size, bool bold) const;
 

@@ -13,6 +13,7 @@
 #include "tools/resgen/art/tile_atlas.h"
 #include "tools/resgen/art/tile_sets.h"
 #include "tools/resgen/art/trophy_art.h"
+#include "tools/resgen/art/title_art.h"
 
 int generate_pictures(const RESGEN_CONTEXT& ctx)
 {
@@ -39,5 +40,8 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_menu_bar_art(ctx.out_root) && ok;
     ok = write_packs_art(ctx.out_root) && ok;
     ok = write_levels_art(ctx.out_root, text) && ok;
+    ok = write_title_art(ctx.out_root, text) && ok;
+    ok = write_players_art(ctx.out_root) && ok;
+    ok = write_comic_art(ctx.out_root, text) && ok;
     return ok ? 0 : 1;
 }
