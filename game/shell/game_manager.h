@@ -87,16 +87,39 @@ public:
     void build_players();
     void update_players();
     void draw_players();
-    void create_player(const std::wstring& name);
+    // Makes the current profile a new player and saves it: 1, or -1 when the
+    // file could not be written.
+    int create_player(const std::wstring& name);
+    // Steps of the title and the list (same files).
+    void slide_title_group(float dy);
+    void open_name_entry();
+    int update_title_name_box();
+    void open_players();
+    void close_players();
+    void slide_players(float dy);
+    void layout_player_rows();
+    void place_player_selection();
+    void update_players_name_box();
+    void add_typed_player();
+    void delete_selected_player();
 
     // ---- comics (screens/comics.cpp) ----
     void build_intro_comic();
     void update_intro_comic();
     void draw_intro_comic();
+    // The finale after the last level: the level result calls this and then
+    // changes the screen; it makes the picture, the next button and the
+    // particles, and requests SCREEN_FINALE_COMIC.
     void show_finale_comic();
     void load_finale_particles();
+    void update_finale_particles();
+    void draw_finale_particles();
     void update_finale_comic();
     void draw_finale_comic();
+    // Steps of the intro comic (same file).
+    void make_comic_next_button();
+    void show_comic_page2();
+    void end_intro_comic();
 
     // ---- level start and playing (screens/level_start.cpp, screens/playing.cpp) ----
     void build_level_start();
