@@ -276,7 +276,8 @@ void MAHJONG_GAME_MANAGER::draw_title()
             draw_caption(font, title.m_quit_button, title.m_quit_text_pos, m_ui_texts.title_btn_exit);
         if (title.m_is_show_text_play)
             draw_caption(font, title.m_play_button, title.m_play_text_pos, m_ui_texts.title_btn_play);
-        if (m_name_box)
+        // Over the list, the list draws the box above itself.
+        if (m_name_box && m_current_screen != SCREEN_PLAYERS)
             m_name_box->draw(font, L"");
     }
     if (m_black_mask)

@@ -78,7 +78,7 @@ TEST_F(COMICS, FinaleTakesOneClickEvenDuringItsFadeAndRecordsItself)
     game.m_current_screen = SCREEN_FINALE_COMIC;
     game.m_screen_fader.start(0.5f, game.m_black_mask, false);
     m_game.run_seconds(1.5f);
-    m_game.screenshot("comic_finale");
+    look("comic_finale");
     game.m_screen_fader.start(0.5f, game.m_black_mask, false);
     press_next();
     EXPECT_TRUE(MAHJONG_PLAYER(L"Ann", player_path()).m_seen_end_comics);

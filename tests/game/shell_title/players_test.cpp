@@ -48,7 +48,7 @@ TEST_F(PLAYER_LIST, AddsUpToFiveSelectsAndDeletesDownToNone)
     open_list();
     EXPECT_EQ(list_names(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(selected(), 0);
-    m_game.screenshot("players");
+    look("players");
 
     for (const char* name : {"Bo", "Cyd", "Dee", "Eve"}) {
         add_player(name);
@@ -61,7 +61,7 @@ TEST_F(PLAYER_LIST, AddsUpToFiveSelectsAndDeletesDownToNone)
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(manager().m_players_screen.m_player_rows[i].m_delete_button->get_position().m_y,
                         static_cast<float>(ROW_Y[i]));
-    m_game.screenshot("players_full");
+    look("players_full");
 
     // A click on a row's name selects it; deleting one of five brings the add button back.
     click_and_settle(ROW_NAME_X, ROW_Y[1]);
@@ -137,7 +137,7 @@ TEST_F(PLAYER_LIST, EscClosesLikeOkAndTakenNamesShowTheHint)
     add_player("Bo");
     EXPECT_TRUE(box_shown());
     EXPECT_TRUE(manager().m_name_box->m_show_hint);
-    m_game.screenshot("name_box_taken");
+    look("name_box_taken");
     m_game.key(SDLK_ESCAPE); // closes the box, the list stays
     m_game.run_seconds(0.6f);
     EXPECT_FALSE(box_shown());

@@ -107,6 +107,19 @@ protected:
         }
     }
 
+    // A frame as the player sees it, kept as <name>.png. Blending leaves the
+    // frame buffer's alpha below 255 under translucent layers, which a
+    // viewer would show as washed out: the kept picture is made opaque.
+    std::vector<unsigned char> look(const std::string& name)
+    {
+        std::vector<unsigned char> rows = m_game.screenshot(name);
+        for (size_t i = 3; i < rows.size(); i += 4)
+            rows[i] = 255;
+        const std::string path = std::string(KEL_LOOK_OUTPUT) + "/" + name + ".png";
+        stbi_write_png(path.c_str(), 1024, 768, 4, rows.data(), 1024 * 4);
+        return rows;
+    }
+
     void click_and_settle(int x, int y)
     {
         m_game.click(x, y);

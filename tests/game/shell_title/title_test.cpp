@@ -18,31 +18,6 @@ size_t lit_pixels(const std::vector<unsigned char>& rgba)
     return lit;
 }
 
-// Runs the intro comic from its first panel to the packs screen: each panel
-// fades in by time, the next button answers only once it is shown.
-void run_intro_comic(SHELL_HARNESS& game, bool keep_screenshots)
-{
-    MAHJONG_GAME_MANAGER& manager = game.manager();
-    ASSERT_EQ(manager.m_current_screen, SCREEN_INTRO_COMIC);
-    // A click before the button has faded in does nothing.
-    game.click(974, 708);
-    EXPECT_EQ(manager.m_comics.m_comic_page, 1);
-    game.run_seconds(3.0f);
-    EXPECT_EQ(manager.m_comics.m_comic_next_button->m_sprite->m_vertices[0].m_color >> 24, 255u);
-    if (keep_screenshots) {
-        EXPECT_GT(lit_pixels(game.screenshot("comic_page1")), 300000u);
-    }
-    game.click(974, 708);
-    game.run_seconds(1.5f);
-    EXPECT_EQ(manager.m_current_screen, SCREEN_INTRO_COMIC);
-    EXPECT_EQ(manager.m_comics.m_comic_page, 2);
-    if (keep_screenshots) {
-        EXPECT_GT(lit_pixels(game.screenshot("comic_page2")), 300000u);
-    }
-    game.click(974, 708);
-    game.run_seconds(1.5f);
-}
-
 TEST_F(TITLE_GAME, FirstStartAsksForANameAndShowsTheIntroComicOncePerPlayer)
 {
     start_game();
@@ -51,7 +26,7 @@ TEST_F(TITLE_GAME, FirstStartAsksForANameAndShowsTheIntroComicOncePerPlayer)
     ASSERT_EQ(game.m_current_screen, SCREEN_TITLE);
     ASSERT_TRUE(game.m_player->m_name.empty());
     EXPECT_FLOAT_EQ(game.m_title.m_buttons_back->get_position().m_y, 520.0f);
-    EXPECT_GT(lit_pixels(m_game.screenshot("title")), 500000u);
+    EXPECT_GT(lit_pixels(look("title")), 500000u);
 
     // No player yet: Play opens the name box instead of sliding away.
     m_game.click(PLAY_X, PLAY_Y);
@@ -60,7 +35,7 @@ TEST_F(TITLE_GAME, FirstStartAsksForANameAndShowsTheIntroComicOncePerPlayer)
     m_game.run_seconds(0.6f);
     type_name("Mei");
     m_game.step(4);
-    m_game.screenshot("name_box");
+    look("name_box");
     m_game.key(SDLK_RETURN);
     m_game.run_seconds(0.6f);
     EXPECT_FALSE(box_shown());
@@ -69,11 +44,25 @@ TEST_F(TITLE_GAME, FirstStartAsksForANameAndShowsTheIntroComicOncePerPlayer)
     EXPECT_EQ(file_last_player(), "Mei");
     // The title stays; the next Play starts the game with the comic.
     EXPECT_EQ(game.m_current_screen, SCREEN_TITLE);
-    m_game.screenshot("title_greeting");
+    look("title_greeting");
 
     m_game.click(PLAY_X, PLAY_Y);
     m_game.run_seconds(1.0f);
-    run_intro_comic(m_game, true);
+    ASSERT_EQ(game.m_current_screen, SCREEN_INTRO_COMIC);
+    // A click before the next button has faded in does nothing; the panels
+    // come by time.
+    m_game.click(974, 708);
+    EXPECT_EQ(game.m_comics.m_comic_page, 1);
+    m_game.run_seconds(3.0f);
+    EXPECT_EQ(game.m_comics.m_comic_next_button->m_sprite->m_vertices[0].m_color >> 24, 255u);
+    EXPECT_GT(lit_pixels(look("comic_page1")), 300000u);
+    m_game.click(974, 708);
+    m_game.run_seconds(1.5f);
+    EXPECT_EQ(game.m_current_screen, SCREEN_INTRO_COMIC);
+    EXPECT_EQ(game.m_comics.m_comic_page, 2);
+    EXPECT_GT(lit_pixels(look("comic_page2")), 300000u);
+    m_game.click(974, 708);
+    m_game.run_seconds(1.5f);
     EXPECT_EQ(game.m_current_screen, SCREEN_PACKS);
     EXPECT_TRUE(MAHJONG_PLAYER(L"Mei", player_path()).m_seen_start_comics);
     for (KEL::KC_SPRITE* panel : game.m_comics.m_comic_panels)
@@ -134,7 +123,7 @@ TEST_F(TITLE_GAME, QuitAsksAndOnlyOkEndsTheGame)
     ASSERT_TRUE(box_shown());
     EXPECT_FALSE(game.m_name_box->m_input_mode);
     m_game.run_seconds(0.6f);
-    m_game.screenshot("quit_question");
+    look("quit_question");
     m_game.click(BOX_CANCEL_X, BOX_BUTTON_Y);
     m_game.run_seconds(0.6f);
     EXPECT_FALSE(box_shown());
@@ -158,11 +147,11 @@ TEST_F(TITLE_GAME, NamesWithPercentSignsAreGreetedAsTheyStand)
     write_player_file("<lastplayer lpname=\"100%s %n\"/>\n<player name=\"100%s %n\"/>\n");
     start_game();
     EXPECT_EQ(manager().m_player->m_name, L"100%s %n");
-    m_game.screenshot("title_percent_name");
+    look("title_percent_name");
     m_game.click(512, PLAYERS_Y);
     m_game.run_seconds(1.0f);
     EXPECT_EQ(list_names(), std::vector<std::string>{"100%s %n"});
-    m_game.screenshot("players_percent_name");
+    look("players_percent_name");
 }
 
 } // namespace
