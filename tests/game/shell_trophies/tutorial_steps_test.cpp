@@ -31,6 +31,9 @@ protected:
             g.m_board = new MAHJONG_BOARD(g.m_player->m_tileset, g.m_player, g.m_board_dim_layer);
         g.m_current_pack = 1;
         g.m_current_level = 1;
+        // The same deal whatever drew random numbers before (the title's
+        // particles draw some while loading).
+        *KEL::g_random_state = 0;
         g.m_board->load_level("pk1lv1.xml");
         g.m_board->start_level(1, 1);
         if (g.m_board->m_hud)
