@@ -8,6 +8,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/wide_format.h"
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
@@ -22,20 +23,15 @@ constexpr char LINE_FEED = 10;
 // page, and lines, are no larger.
 constexpr long long MAX_PAGE_SIZE = 16384;
 
-int clamp_to_int(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// Decimal integer as the C library reads it; a missing attribute reads as 0.
+// A missing attribute reads as 0.
 long long read_number(const pugi::xml_node& node, const char* name)
 {
-    return std::strtoll(node.attribute(name).value(), nullptr, 10);
+    return KEL::read_int64(node.attribute(name).value());
 }
 
 int read_int(const pugi::xml_node& node, const char* name)
 {
-    return clamp_to_int(read_number(node, name));
+    return KEL::read_int(node.attribute(name).value());
 }
 
 // The glyph's rectangle lies on the page (edges included); a page of no
@@ -183,7 +179,7 @@ int KC_FONT::wide_line_offset(int width) const
 
 int KC_FONT::lines_height(int lines) const
 {
-    return clamp_to_int(static_cast<long long>(m_line_height) * lines);
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(m_line_height) * lines, INT_MIN, INT_MAX));
 }
 
 int KC_FONT::line_width(const char* text) const

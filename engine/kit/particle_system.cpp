@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/app_state.h"
+#include "engine/core/attribute_reader.h"
 #include "engine/core/globals.h"
 #include "engine/core/text_utils.h"
 #include "engine/render/render.h"
@@ -54,13 +55,6 @@ int side_position(float from, float to)
     return x0 + integer_draw(static_cast<int>(span));
 }
 
-// Plain decimal numbers in the C locale; anything else reads 0.
-float read_float(const char* text)
-{
-    float value = 0.0f;
-    return parse_float(text, value) ? value : 0.0f;
-}
-
 // "x y" as a vector; fewer than two numbers give (0, 0).
 void read_vec2(const char* text, float* vector)
 {
@@ -82,12 +76,6 @@ void read_color(const char* text, float* color)
 uint32_t pack(const float* color)
 {
     return pack_argb(color[0], color[1], color[2], color[3]);
-}
-
-bool read_flag(const char* text)
-{
-    const char c = text[0];
-    return c == '1' || c == 't' || c == 'T' || c == 'y' || c == 'Y';
 }
 
 void turn(float& x, float& y, float angle)
@@ -180,7 +168,7 @@ bool KC_PARTICLE_SYSTEM::load(const pugi::xml_node& element)
             m_render_state.m_flags &= ~static_cast<uint32_t>(RF_ADDITIVE);
     }
     if (const pugi::xml_attribute a = element.attribute("maxCount"))
-        m_max_count = static_cast<int>(std::clamp(std::strtoll(a.value(), nullptr, 10), 0LL, static_cast<long long>(INT_MAX)));
+        m_max_count = std::max(0, read_int(a.value()));
     // A whole turn either way already covers every direction.
     if (const pugi::xml_attribute a = element.attribute("spreadAngle"))
         m_spread_angle = std::clamp(read_float(a.value()), -TWO_PI, TWO_PI);

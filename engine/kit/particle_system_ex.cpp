@@ -3,8 +3,8 @@
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/globals.h"
-#include "engine/core/text_utils.h"
 
 namespace KEL {
 
@@ -15,8 +15,7 @@ void read_child(const pugi::xml_node& element, const char* name, float& value)
     const pugi::xml_node child = element.child(name);
     if (!child)
         return;
-    float read = 0.0f;
-    value = parse_float(child.child_value(), read) ? read : 0.0f;
+    value = read_float(child.child_value());
 }
 
 } // namespace

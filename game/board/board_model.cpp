@@ -4,6 +4,7 @@
 #include "game/rules/free_rule.h"
 #include "game/rules/tile_geometry.h"
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/callback.h"
 #include "engine/core/globals.h"
 #include "engine/resources/file_utils.h"
@@ -31,13 +32,12 @@ constexpr size_t MAX_LEVEL_CHIPS = 1000;
 // Numbers beyond an int are clamped, never narrowed into another value.
 int read_int(const pugi::xml_attribute& attribute)
 {
-    const long long value = std::strtoll(attribute.value(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return KEL::read_int(attribute.value());
 }
 
 float read_float(const pugi::xml_attribute& attribute)
 {
-    return static_cast<float>(std::strtod(attribute.value(), nullptr));
+    return KEL::read_float(attribute.value());
 }
 
 // A task target from 0 to the largest int; NaN and negative values give 0.

@@ -1,24 +1,15 @@
 #include "game/play/board_balance.h"
 
+#include "engine/core/attribute_reader.h"
+
 #include <pugixml.hpp>
 
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// A decimal integer up to the first non-digit; out-of-range values are
-// clamped instead of wrapping.
-int read_int(const pugi::xml_node& node, const char* name)
-{
-    const long value = std::strtol(node.attribute(name).value(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
+using KEL::read_int;
 
 int read_tenfold(const pugi::xml_node& node, const char* name)
 {

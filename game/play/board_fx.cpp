@@ -2,10 +2,11 @@
 
 #include "game/hud/ingame_hud.h"
 
+#include "engine/core/attribute_reader.h"
+
 #include <pugixml.hpp>
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 int g_alpha_additive = 0;
 float g_show_level_time = 0.0f;
@@ -16,8 +17,7 @@ namespace {
 
 float number(const pugi::xml_node& effects, const char* child, const char* attribute = "val")
 {
-    const float value = static_cast<float>(std::strtod(effects.child(child).attribute(attribute).value(), nullptr));
-    return std::isfinite(value) ? value : 0.0f;
+    return KEL::read_float(effects.child(child), attribute);
 }
 
 int truncated(const pugi::xml_node& effects, const char* child, const char* attribute = "val")
@@ -30,7 +30,7 @@ int truncated(const pugi::xml_node& effects, const char* child, const char* attr
 
 int integer(const pugi::xml_node& effects, const char* child, const char* attribute = "val")
 {
-    const long value = std::strtol(effects.child(child).attribute(attribute).value(), nullptr, 10);
+    const int64_t value = KEL::read_int64(effects.child(child), attribute);
     return value > 0x7FFFFFFF || value < -0x7FFFFFFF ? 0 : static_cast<int>(value);
 }
 

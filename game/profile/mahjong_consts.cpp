@@ -1,11 +1,11 @@
 #include "game/profile/mahjong_consts.h"
 #include "game/profile/taken_document.h"
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/text_utils.h"
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
 
 namespace {
 
@@ -14,10 +14,8 @@ const char* value_of(const pugi::xml_node& node, const char* key, const char* at
     return node.child(key).attribute(attribute).value();
 }
 
-float read_number(const char* text)
-{
-    return static_cast<float>(std::strtod(text, nullptr));
-}
+using KEL::read_flag;
+using KEL::read_float;
 
 void read_point(CONST_POINT& point, const char* text)
 {
@@ -27,23 +25,17 @@ void read_point(CONST_POINT& point, const char* text)
 void read_anchor(CONST_ANCHOR& anchor, const pugi::xml_node& node, const char* key)
 {
     read_point(anchor.pos, value_of(node, key, "pos"));
-    anchor.hot_spot = static_cast<int>(std::strtol(value_of(node, key, "hot_spot"), nullptr, 10));
+    anchor.hot_spot = KEL::read_int(value_of(node, key, "hot_spot"));
     read_point(anchor.back, value_of(node, key, "back"));
 }
 
 } // namespace
 
-bool read_flag(const char* text)
-{
-    const char first = text ? text[0] : '\0';
-    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
-}
-
 void parse_mahjong_consts(MAHJONG_CONSTS& consts, const pugi::xml_node& node)
 {
 #define KEL_READ_TEXT(name) consts.name = value_of(node, #name);
 #define KEL_READ_FLAG(name) consts.name = read_flag(value_of(node, #name));
-#define KEL_READ_NUMBER(name) consts.name = read_number(value_of(node, #name));
+#define KEL_READ_NUMBER(name) consts.name = read_float(value_of(node, #name));
 #define KEL_READ_ANCHOR(name) read_anchor(consts.name, node, #name);
 #define KEL_READ_POINT(name) read_point(consts.name, value_of(node, #name));
     MAHJONG_CONST_TEXTS(KEL_READ_TEXT)
@@ -106,10 +98,10 @@ void load_consts(MAHJONG_CONSTS& consts, const pugi::xml_document* consts_xml,
     }
     if (fx_params) {
         const pugi::xml_node effects = fx_params->child("effects");
-        consts.remove_chip_bezier_durration = read_number(value_of(effects, "remove_chip_bezier_durration", "val"));
-        consts.chip_trail_frequency = read_number(value_of(effects, "tilestrail", "chip_trail_frequency"));
-        consts.chip_trail_length = read_number(value_of(effects, "tilestrail", "chip_trail_length"));
-        consts.remove_chip_level_complete = read_number(value_of(effects, "remove_chip_level_complete", "val"));
+        consts.remove_chip_bezier_durration = read_float(value_of(effects, "remove_chip_bezier_durration", "val"));
+        consts.chip_trail_frequency = read_float(value_of(effects, "tilestrail", "chip_trail_frequency"));
+        consts.chip_trail_length = read_float(value_of(effects, "tilestrail", "chip_trail_length"));
+        consts.remove_chip_level_complete = read_float(value_of(effects, "remove_chip_level_complete", "val"));
     }
     load_editions(consts, editions);
 }

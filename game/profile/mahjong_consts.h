@@ -117,6 +117,3 @@ void parse_mahjong_consts(MAHJONG_CONSTS& consts, const pugi::xml_node& node);
 void parse_colors(MAHJONG_CONSTS& consts, const pugi::xml_node& node);
 // The launcher files and flags; without a document the installation defaults.
 void load_editions(MAHJONG_CONSTS& consts, const pugi::xml_document* editions);
-
-// True when the text begins with 1, t, T, y or Y.
-bool read_flag(const char* text);

@@ -2,6 +2,7 @@
 
 #include "game/profile/player_file.h"
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/text_utils.h"
 
 #include <pugixml.hpp>
@@ -18,33 +19,14 @@ namespace {
 const int k_new_bonus_impr[4] = {0, 1, 0, 0};
 const int k_new_ability_impr[4] = {0, 0, 1, 0};
 
-int read_int(pugi::xml_node node, const char* name)
-{
-    long value = std::strtol(node.attribute(name).value(), nullptr, 10);
-    return int(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
-
-int64_t read_int64(pugi::xml_node node, const char* name)
-{
-    return std::strtoll(node.attribute(name).value(), nullptr, 10);
-}
-
-// Decimal number with "." whatever the locale; absent or unreadable: 0.
-float read_float(pugi::xml_node node, const char* name)
-{
-    float value = 0.0f;
-    return KEL::parse_float(node.attribute(name).value(), value) ? value : 0.0f;
-}
+using KEL::read_flag;
+using KEL::read_float;
+using KEL::read_int;
+using KEL::read_int64;
 
 bool read_exact_true(pugi::xml_node node, const char* name)
 {
     return std::strcmp(node.attribute(name).value(), "true") == 0;
-}
-
-bool read_flag(pugi::xml_node node, const char* name)
-{
-    char c = node.attribute(name).value()[0];
-    return c == '1' || c == 't' || c == 'T' || c == 'y' || c == 'Y';
 }
 
 // Shortest text that reads back as the same float.

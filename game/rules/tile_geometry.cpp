@@ -2,6 +2,8 @@
 
 #include "game/rules/tile.h"
 
+#include "engine/core/attribute_reader.h"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 
 int whole_number(const pugi::xml_node& node, const char* name)
 {
-    return static_cast<int>(std::strtol(node.attribute(name).value(), nullptr, 10));
+    return KEL::read_int(node, name);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/text_utils.h"
+#include "engine/core/attribute_reader.h"
 #include "engine/kit/sprite.h"
 #include "game/play/board_fx.h"
 #include "game/profile/taken_document.h"
@@ -17,13 +17,10 @@ namespace {
 
 constexpr float MAX_FADE_TIME = 10.0f;
 
-// A decimal number of the effects file; 0 when absent, unreadable or not finite.
+// A decimal number of the effects file; 0 when absent or unreadable.
 float fx_number(const pugi::xml_node& effects, const char* child, const char* attribute)
 {
-    float value = 0.0f;
-    if (!KEL::parse_float(effects.child(child).attribute(attribute).value(), value) || !std::isfinite(value))
-        return 0.0f;
-    return value;
+    return KEL::read_float(effects.child(child), attribute);
 }
 
 pugi::xml_node effects_root(const TAKEN_DOCUMENT& file)

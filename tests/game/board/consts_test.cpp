@@ -1,5 +1,7 @@
 #include "game/profile/mahjong_consts.h"
 
+#include "engine/core/attribute_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -7,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using KEL::read_flag;
 
 pugi::xml_document parsed(const std::string& text)
 {
