@@ -98,9 +98,13 @@ void MAHJONG_GAME_MANAGER::enter_trophies()
 {
     if (m_default_font)
         set_first_sprite_color(*m_default_font, get_consts().title);
-    if (m_trophies.m_shelf)
-        m_content_tween.start(m_trophies.m_shelf->get_position().m_x, static_cast<float>(game_width()),
-                              g_fade_in_out_time);
+    if (!m_trophies.m_shelf)
+        return;
+    const float w = static_cast<float>(game_width());
+    m_content_tween.start(m_trophies.m_shelf->get_position().m_x, w, g_fade_in_out_time);
+    // A slide of no length is over at once: the shelf must not wait parked.
+    if (!m_content_tween.m_active)
+        move_shelf(m_trophies, w);
 }
 
 void MAHJONG_GAME_MANAGER::update_trophies()
@@ -110,9 +114,12 @@ void MAHJONG_GAME_MANAGER::update_trophies()
     if (!t.m_shelf || !t.m_page_button)
         return;
     const float w = static_cast<float>(game_width());
-    if (m_content_tween.m_active) {
+    const float parked = w + PARKED_SHIFT;
+    if (m_content_tween.m_active)
         move_shelf(t, m_content_tween.update());
-    } else if (t.m_shelf->get_position().m_x == w + PARKED_SHIFT) {
+    else if (m_content_tween.m_current == parked)
+        move_shelf(t, parked); // a slide-out of no length has ended at once
+    if (!m_content_tween.m_active && t.m_shelf->get_position().m_x == parked) {
         change_screen();
         return;
     }

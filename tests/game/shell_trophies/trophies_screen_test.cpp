@@ -11,6 +11,7 @@
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "game/play/board_play.h"
+#include "game/shell/effect_tunings.h"
 #include "game/shell/screens/trophies.h"
 #include "game/shell/shell_sprites.h"
 #include "tests/game/shell_trophies/shell_game.h"
@@ -170,4 +171,19 @@ TEST_F(TROPHIES_SCREEN, UnknownIdsAndADamagedTrophyFileNeverCrash)
     EXPECT_EQ(-1000.0f, beyond.m_picture->get_position().m_x);
     const TROPHY_ITEM no_table(-3, nullptr, nullptr);
     EXPECT_TRUE(no_table.m_title.empty());
+}
+
+// Slides of no length: the shelf comes in and the screen stays, instead of
+// changing screens on every update.
+TEST_F(TROPHIES_SCREEN, SlidesOfNoLengthEndAtOnce)
+{
+    g_fade_in_out_time = 0.0f;
+    game().m_fx.m_trophy_scroll_time = 0.0f;
+    open_screen();
+    EXPECT_EQ(SCREEN_TROPHIES, game().m_current_screen);
+    EXPECT_EQ(1024.0f, shelf_x());
+    click_page_arrow();
+    m_game.step(2);
+    EXPECT_EQ(2, game().m_trophies.m_page);
+    EXPECT_EQ(static_cast<float>(-0.4 * 1024), shelf_x());
 }
