@@ -263,7 +263,7 @@ static void prepare_tutorial_step(MAHJONG_GAME_MANAGER& m)
 {
     TUTORIAL_STATE& t = m.m_tutorial;
     const int w = game_width(), h = game_height();
-    MAHJONG_BOARD* board = m.m_board && m.m_board == t.m_board ? m.m_board : nullptr;
+    MAHJONG_BOARD* board = m.tutorial_board_alive() ? m.m_board : nullptr;
     const int kind = pair_kind_of_step(t.m_step);
     if (kind >= 0) {
         CHIP* a = nullptr;
@@ -319,6 +319,10 @@ static void prepare_tutorial_step(MAHJONG_GAME_MANAGER& m)
 void MAHJONG_GAME_MANAGER::next_tutorial_step()
 {
     TUTORIAL_STATE& t = m_tutorial;
+    if (t.m_active && !tutorial_board_alive()) {
+        end_tutorial(false);
+        return;
+    }
     if (!t.m_active || t.m_text_tween.m_active || t.m_text_y < static_cast<float>(game_height()))
         return;
     ++t.m_step;

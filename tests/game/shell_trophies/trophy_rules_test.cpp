@@ -2,6 +2,7 @@
 // missing each family's condition, and which trophy each shelf slot shows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/play/board_play.h"
@@ -117,6 +118,11 @@ const RULE_CASE RULE_CASES[] = {
     {"ids_unknown_to_the_game_are_harmless", BOARD_PAIR_REMOVED, [](TROPHY_FACTS& f) { f.m_tiles_removed = 1000; },
      {0, -3, 99}, 15},
 };
+
+void PrintTo(const RULE_CASE& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TROPHY_RULES : public ::testing::TestWithParam<RULE_CASE> {};
 
