@@ -60,8 +60,6 @@ bool write_panel_arrival(const std::string& path)
     paint_sakura_branch(cr, -20, 150, 190, 200, 0.8, 31);
     paint_fireflies(cr, 20, 240, 560, 120, 10, 5);
     paint_figure(cr, 160, 384, 150, traveller_look(), 1, FIGURE_POSE::WAVING);
-    // The caption's ground: the sky there is dark already, deepen it softly.
-    paint_caption_band(cr, 380, 16, 260, 100, 0.22);
     paint_panel_frame(cr, w, h);
     return c.save(path);
 }
