@@ -4,6 +4,7 @@
 #include "tests/game/shell_title/title_fixture.h"
 
 #include "engine/core/result.h"
+#include "engine/kit/particle_system_ex.h"
 #include "engine/kit/linebox.h"
 #include "game/shell/loading_screen.h"
 
@@ -152,6 +153,36 @@ TEST_F(TITLE_GAME, NamesWithPercentSignsAreGreetedAsTheyStand)
     m_game.run_seconds(1.0f);
     EXPECT_EQ(list_names(), std::vector<std::string>{"100%s %n"});
     look("players_percent_name");
+}
+
+TEST_F(TITLE_GAME, ParticlesStandWhereParticlesXmlPutsThemAndEmitAtOnce)
+{
+    start_game();
+    MAHJONG_GAME_MANAGER& game = manager();
+    const std::vector<KEL::KC_PARTICLE_SYSTEM_EX*>& title = game.m_title.m_title_particles.m_systems;
+    ASSERT_EQ(title.size(), 2u);
+    // A rectangle keeps its size and is centred on the point: petals over
+    // the top edge, sparkles around the logo.
+    const float petals[4] = {0.0f, -40.0f, 1024.0f, 0.0f};
+    const float sparkles[4] = {292.0f, 90.0f, 732.0f, 210.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(title[0]->m_area[i], petals[i]) << i;
+        EXPECT_FLOAT_EQ(title[1]->m_area[i], sparkles[i]) << i;
+    }
+    for (KEL::KC_PARTICLE_SYSTEM_EX* system : title) {
+        EXPECT_TRUE(system->m_emitting);
+        EXPECT_GT(system->m_live_count, 0);
+    }
+    // A circle gets the point as its centre.
+    game.load_finale_particles();
+    ASSERT_EQ(game.m_comics.m_finale_particles.m_systems.size(), 1u);
+    const KEL::KC_PARTICLE_SYSTEM_EX* fireworks = game.m_comics.m_finale_particles.m_systems[0];
+    EXPECT_FLOAT_EQ(fireworks->m_area[0], 512.0f);
+    EXPECT_FLOAT_EQ(fireworks->m_area[1], 260.0f);
+    EXPECT_FLOAT_EQ(fireworks->m_area_radius, 20.0f);
+    // Loading again replaces the systems instead of adding to them.
+    game.load_title_particles();
+    EXPECT_EQ(game.m_title.m_title_particles.m_systems.size(), 2u);
 }
 
 } // namespace
