@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/attribute_reader.h"
 #include "engine/core/result.h"
 #include "engine/kit/align.h"
 #include "engine/kit/button.h"
@@ -51,7 +52,7 @@ TITLE_OFFSET read_offset(const pugi::xml_node& place)
 
 bool read_layout_flag(const pugi::xml_node& node)
 {
-    return node && read_flag(node.attribute("value").value());
+    return node && KEL::read_flag(node.attribute("value").value());
 }
 
 void draw_caption(KC_FONT* font, const KC_BUTTON* button, const TITLE_OFFSET& offset, const std::wstring& text)
