@@ -49,7 +49,12 @@ TEST(ShellStartup, LoadingRunsOneStagePerUpdateAndOpensTheTitle)
     pugi::xml_document file;
     EXPECT_TRUE(file.load_file(manager.m_player_file_path.c_str()));
     game.run_seconds(1.0f);
-    game.screenshot("first_screen");
+    // The title is drawn over the whole picture.
+    const std::vector<unsigned char> title = game.screenshot("first_screen");
+    size_t drawn = 0;
+    for (size_t i = 0; i < title.size(); i += 4)
+        drawn += title[i] + title[i + 1] + title[i + 2] > 60;
+    EXPECT_GT(drawn, title.size() / 4 / 2);
 }
 
 } // namespace
