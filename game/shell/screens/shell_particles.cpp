@@ -4,7 +4,7 @@
 
 #include "engine/kit/particle_system_ex.h"
 #include "game/profile/taken_document.h"
-#include "game/shell/screens/xml_numbers.h"
+#include "engine/core/attribute_reader.h"
 
 using namespace KEL;
 
@@ -56,7 +56,7 @@ void SHELL_PARTICLES::load(const char* section)
             delete system;
             continue;
         }
-        place(*system, attribute_float(child, "x"), attribute_float(child, "y"));
+        place(*system, read_float(child, "x"), read_float(child, "y"));
         // Due at once, so the first particle is out on the first frame.
         system->m_emitting = true;
         system->m_spawn_timer = system->m_spawn_period;

@@ -19,7 +19,7 @@
 #include "game/shell/screens/screen_motion.h"
 #include "game/shell/select_player_msg_box.h"
 #include "game/shell/shell_sprites.h"
-#include "game/shell/screens/xml_numbers.h"
+#include "engine/core/attribute_reader.h"
 #include "game/shell/text_format.h"
 #include "game/view/sprite_color.h"
 
@@ -33,7 +33,7 @@ constexpr float TITLE_SLIDE = 600.0f;
 KC_SPRITE* make_layout_sprite(const char* picture, const pugi::xml_node& place)
 {
     auto* sprite = new KC_SPRITE(shell_texture(picture));
-    sprite->set_position(attribute_float(place, "pos_x"), attribute_float(place, "pos_y"), 0.0f);
+    sprite->set_position(read_float(place, "pos_x"), read_float(place, "pos_y"), 0.0f);
     return sprite;
 }
 
@@ -41,18 +41,18 @@ KC_BUTTON* make_layout_button(const char* picture, int hit_type, const pugi::xml
 {
     auto* button = new KC_BUTTON();
     button->init(shell_texture(picture), nullptr, hit_type, 0, 0);
-    button->set_position_xy(attribute_float(place, "pos_x"), attribute_float(place, "pos_y"));
+    button->set_position_xy(read_float(place, "pos_x"), read_float(place, "pos_y"));
     return button;
 }
 
 TITLE_OFFSET read_offset(const pugi::xml_node& place)
 {
-    return {attribute_float(place, "pos_x"), attribute_float(place, "pos_y")};
+    return {read_float(place, "pos_x"), read_float(place, "pos_y")};
 }
 
 bool read_layout_flag(const pugi::xml_node& node)
 {
-    return node && KEL::read_flag(node.attribute("value").value());
+    return node && read_flag(node, "value");
 }
 
 void draw_caption(KC_FONT* font, const KC_BUTTON* button, const TITLE_OFFSET& offset, const std::wstring& text)
@@ -86,8 +86,8 @@ void MAHJONG_GAME_MANAGER::build_title()
         const TAKEN_DOCUMENT legal("legalinfo.xml");
         if (legal.get()) {
             const pugi::xml_node root = legal.get()->document_element();
-            title.m_legal_pos_x = attribute_int(root, "pos_x");
-            title.m_legal_pos_y = attribute_int(root, "pos_y");
+            title.m_legal_pos_x = read_int(root, "pos_x");
+            title.m_legal_pos_y = read_int(root, "pos_y");
             title.m_legal_text = pugi::as_wide(root.attribute("value").value());
         }
     }
