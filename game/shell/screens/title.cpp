@@ -19,7 +19,6 @@
 #include "game/shell/screens/screen_motion.h"
 #include "game/shell/select_player_msg_box.h"
 #include "game/shell/shell_sprites.h"
-#include "engine/core/attribute_reader.h"
 #include "game/shell/text_format.h"
 #include "game/view/sprite_color.h"
 
