@@ -37,7 +37,7 @@ int collapse_chip_callback(intptr_t target)
 
 void BOARD_PLAY::load_balance()
 {
-    const TAKEN_DOCUMENT balance("balance.xml");
+    const TAKEN_DOCUMENT balance("balance.xml", TAKEN_REPORT_MISSING);
     m_balance.read(balance.get(), m_board.m_pack);
 }
 

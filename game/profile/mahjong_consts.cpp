@@ -110,8 +110,8 @@ MAHJONG_CONSTS& get_consts()
 {
     static MAHJONG_CONSTS consts = [] {
         MAHJONG_CONSTS built;
-        const TAKEN_DOCUMENT consts_xml("consts.xml");
-        const TAKEN_DOCUMENT fx_params("fx_params.xml");
+        const TAKEN_DOCUMENT consts_xml("consts.xml", TAKEN_REPORT_MISSING);
+        const TAKEN_DOCUMENT fx_params("fx_params.xml", TAKEN_REPORT_MISSING);
         const TAKEN_DOCUMENT editions("editions.xml");
         load_consts(built, consts_xml.get(), fx_params.get(), editions.get());
         return built;

@@ -32,7 +32,7 @@ pugi::xml_node effects_root(const TAKEN_DOCUMENT& file)
 
 void MAHJONG_GAME_MANAGER::load_fade_params()
 {
-    const TAKEN_DOCUMENT file("fx_params.xml");
+    const TAKEN_DOCUMENT file("fx_params.xml", TAKEN_REPORT_MISSING);
     const pugi::xml_node effects = effects_root(file);
     // Every screen waits for its slide to end: a negative time is none, and
     // an absurdly long one would leave the game stuck on a slide.

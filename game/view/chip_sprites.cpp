@@ -74,7 +74,7 @@ void CHIP_SPRITES::delete_bases()
 KEL::KC_TEXTURE* CHIP_SPRITES::load(const std::string& set_name)
 {
     TILE_SET_INFO set;
-    const TAKEN_DOCUMENT tiles("tiles.xml");
+    const TAKEN_DOCUMENT tiles("tiles.xml", TAKEN_REPORT_MISSING);
     if (tiles.get())
         read_tile_geometry(*tiles.get(), set_name, set);
     KEL::KC_TEXTURE* atlas = take_texture(set.m_pic);

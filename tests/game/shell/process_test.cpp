@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -183,6 +184,67 @@ TEST(GameProcess, WithoutTextTableOrFontsTheGameStillRuns)
     const RUN run = run_game(folder, home, player_file(home));
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.errors.find("strings.xml"), std::string::npos) << run.errors;
+}
+
+} // namespace
+
+namespace {
+
+// The game meets a damaged data file at start: it goes on with its fallback
+// (or stops with a status of its own), never crashes, and the player's file
+// comes through whole.
+TEST(GameProcess, DamagedDataFilesNeverCrashTheStartNorHarmThePlayerFile)
+{
+    const std::string garbage = "<effects><fade_in_out_time val=\"0.3\"/><broken";
+    const std::string not_a_zip = "PK\x03\x04 this archive ends here";
+    const std::string ogg = [] {
+        std::ifstream in(KEL_SOURCE_DIR "/tests/engine/sound/fixtures/ogg-fpe-res2_inverse.ogg", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    struct CASE {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        const char* named; // what stderr names, or null
+    };
+    const CASE cases[] = {
+        {"consts", "XML/config/consts.xml", garbage, "consts.xml"},
+        {"fx-params", "XML/config/fx_params.xml", garbage, "fx_params.xml"},
+        // tiles.xml is first read when a level is dealt.
+        {"tiles", "XML/config/tiles.xml", garbage, nullptr},
+        {"strings", "data/localization/english/strings.xml", "<Workbook><Row", "strings.xml"},
+        {"fonts", "data/fonts", not_a_zip, nullptr},
+        {"surface", "data/surface", not_a_zip, nullptr},
+        {"picture", "Cursor.png", "\x89PNG\r\n\x1a\n broken", nullptr},
+        {"sound", "button_click.ogg", ogg, nullptr},
+    };
+    const std::string player =
+        "<player name=\"Anna\" money=\"1234\"><levels/></player>\n<lastplayer name=\"Anna\"/>\n";
+    // Every case in its own process at once: each needs a few seconds.
+    std::vector<fs::path> homes;
+    std::vector<RUN> runs(std::size(cases));
+    std::vector<std::thread> starts;
+    for (const CASE& c : cases) {
+        const fs::path folder = make_tree(std::string("bad-") + c.name, {{c.file, c.bytes}});
+        homes.push_back(data_home(std::string("bad-") + c.name));
+        fs::create_directories(player_file(homes.back()).parent_path());
+        std::ofstream(player_file(homes.back())) << player;
+        starts.emplace_back([&runs, folder, home = homes.back(), i = starts.size()] {
+            // The player file is read and rewritten once loading has run.
+            runs[i] = run_game(folder, home, {}, 8);
+        });
+    }
+    for (std::thread& start : starts)
+        start.join();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CASE& c = cases[i];
+        EXPECT_NE(runs[i].status, -1) << c.name << ": the game crashed or hung\n" << runs[i].errors;
+        pugi::xml_document file;
+        ASSERT_TRUE(file.load_file(player_file(homes[i]).c_str())) << c.name;
+        EXPECT_STREQ(file.child("player").attribute("name").value(), "Anna") << c.name;
+        if (c.named)
+            EXPECT_NE(runs[i].errors.find(c.named), std::string::npos) << c.name << ": " << runs[i].errors;
+    }
 }
 
 } // namespace
