@@ -41,7 +41,7 @@ protected:
     int selected() { return manager().m_players_screen.m_selected_row; }
 };
 
-TEST_F(PLAYER_LIST, AddsUpToFiveSelectsAndDeletesDownToNone)
+TEST_F(PLAYER_LIST, AddsUpToFiveAndADeletionBringsTheAddButtonBack)
 {
     write_player_file("<lastplayer lpname=\"Ann\"/>\n<player name=\"Ann\"/>\n");
     start_game();
@@ -72,6 +72,14 @@ TEST_F(PLAYER_LIST, AddsUpToFiveSelectsAndDeletesDownToNone)
     ASSERT_NE(manager().m_players_screen.m_add_player_button, nullptr);
     EXPECT_FLOAT_EQ(manager().m_players_screen.m_add_player_button->get_position().m_y, static_cast<float>(ROW_Y[4]));
 
+}
+
+TEST_F(PLAYER_LIST, DeletesTheCurrentPlayerAndOthersDownToNone)
+{
+    write_player_file("<lastplayer lpname=\"Ann\"/>\n<player name=\"Ann\"/>\n<player name=\"Bo\"/>\n"
+                      "<player name=\"Cyd\"/>\n<player name=\"Eve\"/>\n");
+    start_game();
+    open_list();
     // OK keeps the selected player as the last one and the title greets them.
     click_and_settle(ROW_NAME_X, ROW_Y[1]);
     click_and_settle(512, LIST_OK_Y);
