@@ -194,22 +194,32 @@ public:
     // The level the tutorial was started on is still the one on screen.
     bool tutorial_board_alive() const;
 
-    // ---- options and credits (screens/options.cpp) ----
+    // ---- options and credits (screens/options.cpp, screens/credits.cpp) ----
     void build_options();
     void open_options();
     void update_options();
     void draw_panels();
     void select_tile_set(int index);
     void apply_options();
+    // OK, Enter or Esc: the settings shown are stored, saved and applied.
+    void confirm_options();
+    void move_options_panel(float dy);
+    void open_credits();
+    void update_credits();
+    void draw_credits();
 
     // ---- help (screens/help.cpp) ----
     void build_help();
     void open_help();
     void update_help();
     void draw_help();
+    // The header and lines of m_help.m_page.
+    void show_help_page();
 
     // ---- developer keys (debug_keys.cpp) ----
     void handle_debug_keys();
+    // Key O: every level of the current pack, or of every pack, opened.
+    void open_all_levels();
 
     // ---- persistence ----
     std::string m_player_file_path;
