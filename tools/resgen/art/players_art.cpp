@@ -43,11 +43,11 @@ bool write_list_panel(const std::string& path)
     set_color(cr, rgb(0x8a5a1a));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // Faint ruled lines behind the five rows (rows at panel y 238 - 86 ...).
+    // Faint ruled lines under the five rows, as wide as the selection bar.
     for (int row = 0; row < 5; ++row) {
         const double y = 152 + row * 45 + 24;
-        cairo_move_to(cr, 70, y);
-        cairo_line_to(cr, w - 70, y);
+        cairo_move_to(cr, 128, y);
+        cairo_line_to(cr, w - 40, y);
     }
     set_color(cr, rgb(0x8a6a3a, 0.25));
     cairo_set_line_width(cr, 1);
