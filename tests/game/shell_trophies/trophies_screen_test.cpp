@@ -156,8 +156,15 @@ TEST_F(TROPHIES_SCREEN, ThePopUpAnnouncesTheTrophyUntilItsOk)
 
 TEST_F(TROPHIES_SCREEN, UnknownIdsAndADamagedTrophyFileNeverCrash)
 {
-    game().m_player->m_trophies = {0, -7, 27, 99};
+    // Ids the game does not know, as a player.xml may hold them.
+    game().m_player->m_trophies = {27, 99};
+    ASSERT_EQ(1, game().m_player->save(game().m_player_file_path.c_str()));
+    game().m_player->load(game().m_player_file_path, game().m_player->m_name);
+    EXPECT_EQ((std::vector<int>{27, 99}), game().m_player->m_trophies);
+    game().m_player->m_trophies.insert(game().m_player->m_trophies.end(), {0, -7});
     game().build_trophies();
+    open_screen();
+    m_game.run_seconds(0.5f);
     for (const TROPHY_ITEM* item : game().m_trophies.m_items)
         EXPECT_LT(item->m_id, 27);
     EXPECT_EQ(-1, trophy_slot_id(0, game().m_player->m_trophies));
