@@ -114,6 +114,10 @@ public:
         for (int y = 0; y < h; ++y)
             std::copy_n(&flipped[size_t(h - 1 - y) * w * 4], w * 4, &rows[size_t(y) * w * 4]);
         KEL::g_render->end_frame();
+        // The frame buffer keeps the blended alpha; a screenshot is what the
+        // window shows, so every pixel is opaque.
+        for (size_t i = 3; i < rows.size(); i += 4)
+            rows[i] = 255;
         std::filesystem::create_directories(std::filesystem::path(png_path).parent_path());
         stbi_write_png(png_path.c_str(), w, h, 4, rows.data(), w * 4);
         return rows;
