@@ -52,6 +52,109 @@ void set_bool(pugi::xml_node node, const char* name, bool value)
     node.append_attribute(name) = value ? "true" : "false";
 }
 
+// One attribute of the player element. The reader and the writer of
+// player.xml both walk the one table, so they never disagree on a field,
+// its form or its order.
+struct PLAYER_FIELD {
+    const char* m_name;
+    int MAHJONG_PLAYER::*m_int = nullptr;
+    int64_t MAHJONG_PLAYER::*m_int64 = nullptr;
+    float MAHJONG_PLAYER::*m_float = nullptr;
+    bool MAHJONG_PLAYER::*m_flag = nullptr;
+    bool m_exact_true = false;   // a flag set only by the exact text "true"
+    std::string MAHJONG_PLAYER::*m_text = nullptr;
+    const char* m_text_default = "";   // a missing text attribute reads as this
+};
+
+PLAYER_FIELD int_field(const char* name, int MAHJONG_PLAYER::*member)
+{
+    PLAYER_FIELD field{name};
+    field.m_int = member;
+    return field;
+}
+
+PLAYER_FIELD int64_field(const char* name, int64_t MAHJONG_PLAYER::*member)
+{
+    PLAYER_FIELD field{name};
+    field.m_int64 = member;
+    return field;
+}
+
+PLAYER_FIELD float_field(const char* name, float MAHJONG_PLAYER::*member)
+{
+    PLAYER_FIELD field{name};
+    field.m_float = member;
+    return field;
+}
+
+PLAYER_FIELD flag_field(const char* name, bool MAHJONG_PLAYER::*member, bool exact_true)
+{
+    PLAYER_FIELD field{name};
+    field.m_flag = member;
+    field.m_exact_true = exact_true;
+    return field;
+}
+
+PLAYER_FIELD text_field(const char* name, std::string MAHJONG_PLAYER::*member, const char* missing)
+{
+    PLAYER_FIELD field{name};
+    field.m_text = member;
+    field.m_text_default = missing;
+    return field;
+}
+
+const PLAYER_FIELD k_player_fields[] = {
+    int64_field("totalscore", &MAHJONG_PLAYER::m_totalscore),
+    text_field("tileset", &MAHJONG_PLAYER::m_tileset, "2"),
+    int_field("count_change_title", &MAHJONG_PLAYER::m_count_change_title),
+    int64_field("money", &MAHJONG_PLAYER::m_money),
+    float_field("XP", &MAHJONG_PLAYER::m_xp),
+    int_field("rank", &MAHJONG_PLAYER::m_rank),
+    int_field("ability_slots", &MAHJONG_PLAYER::m_ability_slots),
+    int_field("bonus_slots", &MAHJONG_PLAYER::m_bonus_slots),
+    int_field("totaltilesremoved", &MAHJONG_PLAYER::m_totaltilesremoved),
+    int_field("totalbonusused", &MAHJONG_PLAYER::m_totalbonusused),
+    flag_field("custom_cursor", &MAHJONG_PLAYER::m_custom_cursor, true),
+    flag_field("full_screen", &MAHJONG_PLAYER::m_full_screen, false),
+    float_field("sound_volume", &MAHJONG_PLAYER::m_sound_volume),
+    float_field("music_volume", &MAHJONG_PLAYER::m_music_volume),
+    flag_field("seen_start_comics", &MAHJONG_PLAYER::m_seen_start_comics, true),
+    flag_field("DoTilesShadowing", &MAHJONG_PLAYER::m_do_tiles_shadowing, true),
+    flag_field("seen_end_comics", &MAHJONG_PLAYER::m_seen_end_comics, true),
+    flag_field("tutorial_show", &MAHJONG_PLAYER::m_tutorial_show, true),
+    int_field("lastlevel", &MAHJONG_PLAYER::m_lastlevel),
+    int_field("lastpack", &MAHJONG_PLAYER::m_lastpack),
+    int_field("sessionscount", &MAHJONG_PLAYER::m_sessionscount),
+};
+
+void read_field(MAHJONG_PLAYER& player, const PLAYER_FIELD& field, pugi::xml_node node)
+{
+    if (field.m_int)
+        player.*field.m_int = read_int(node, field.m_name);
+    else if (field.m_int64)
+        player.*field.m_int64 = read_int64(node, field.m_name);
+    else if (field.m_float)
+        player.*field.m_float = read_float(node, field.m_name);
+    else if (field.m_flag)
+        player.*field.m_flag = field.m_exact_true ? read_exact_true(node, field.m_name) : read_flag(node, field.m_name);
+    else if (field.m_text)
+        player.*field.m_text = node.attribute(field.m_name) ? node.attribute(field.m_name).value() : field.m_text_default;
+}
+
+void write_field(const MAHJONG_PLAYER& player, const PLAYER_FIELD& field, pugi::xml_node node)
+{
+    if (field.m_int)
+        set_attribute(node, field.m_name, player.*field.m_int);
+    else if (field.m_int64)
+        set_attribute(node, field.m_name, player.*field.m_int64);
+    else if (field.m_float)
+        set_attribute(node, field.m_name, float_text(player.*field.m_float));
+    else if (field.m_flag)
+        set_bool(node, field.m_name, player.*field.m_flag);
+    else if (field.m_text)
+        set_attribute(node, field.m_name, player.*field.m_text);
+}
+
 int recover_time(int id, int impr, int current_recover)
 {
     static const int table[4][4] = {
@@ -195,28 +298,8 @@ void MAHJONG_PLAYER::load(const std::string& file_path, const std::wstring& name
 void MAHJONG_PLAYER::read_player(pugi::xml_node player)
 {
     m_name = pugi::as_wide(player.attribute("name").value());
-    m_totalscore = read_int64(player, "totalscore");
-    pugi::xml_attribute tileset = player.attribute("tileset");
-    m_tileset = tileset ? tileset.value() : "2";
-    m_count_change_title = read_int(player, "count_change_title");
-    m_money = read_int64(player, "money");
-    m_xp = read_float(player, "XP");
-    m_rank = read_int(player, "rank");
-    m_ability_slots = read_int(player, "ability_slots");
-    m_bonus_slots = read_int(player, "bonus_slots");
-    m_totaltilesremoved = read_int(player, "totaltilesremoved");
-    m_totalbonusused = read_int(player, "totalbonusused");
-    m_custom_cursor = read_exact_true(player, "custom_cursor");
-    m_full_screen = read_flag(player, "full_screen");
-    m_sound_volume = read_float(player, "sound_volume");
-    m_music_volume = read_float(player, "music_volume");
-    m_seen_start_comics = read_exact_true(player, "seen_start_comics");
-    m_do_tiles_shadowing = read_exact_true(player, "DoTilesShadowing");
-    m_seen_end_comics = read_exact_true(player, "seen_end_comics");
-    m_tutorial_show = read_exact_true(player, "tutorial_show");
-    m_lastlevel = read_int(player, "lastlevel");
-    m_lastpack = read_int(player, "lastpack");
-    m_sessionscount = read_int(player, "sessionscount");
+    for (const PLAYER_FIELD& field : k_player_fields)
+        read_field(*this, field, player);
 
     pugi::xml_node bonuses = player.child("bonuses");
     pugi::xml_node abilities = player.child("abilities");
@@ -378,27 +461,8 @@ int MAHJONG_PLAYER::save(const char* file_path)
 
     pugi::xml_node player = doc.append_child("player");
     player.append_attribute("name") = utf8_name.c_str();
-    set_attribute(player, "totalscore", m_totalscore);
-    set_attribute(player, "tileset", m_tileset);
-    set_attribute(player, "count_change_title", m_count_change_title);
-    set_attribute(player, "money", m_money);
-    set_attribute(player, "XP", float_text(m_xp));
-    set_attribute(player, "rank", m_rank);
-    set_attribute(player, "ability_slots", m_ability_slots);
-    set_attribute(player, "bonus_slots", m_bonus_slots);
-    set_attribute(player, "totaltilesremoved", m_totaltilesremoved);
-    set_attribute(player, "totalbonusused", m_totalbonusused);
-    set_bool(player, "custom_cursor", m_custom_cursor);
-    set_bool(player, "full_screen", m_full_screen);
-    set_attribute(player, "sound_volume", float_text(m_sound_volume));
-    set_attribute(player, "music_volume", float_text(m_music_volume));
-    set_bool(player, "seen_start_comics", m_seen_start_comics);
-    set_bool(player, "DoTilesShadowing", m_do_tiles_shadowing);
-    set_bool(player, "seen_end_comics", m_seen_end_comics);
-    set_bool(player, "tutorial_show", m_tutorial_show);
-    set_attribute(player, "lastlevel", m_lastlevel);
-    set_attribute(player, "lastpack", m_lastpack);
-    set_attribute(player, "sessionscount", m_sessionscount);
+    for (const PLAYER_FIELD& field : k_player_fields)
+        write_field(*this, field, player);
 
     static const char* const slot_names[3] = {"slot1", "slot2", "slot3"};
     pugi::xml_node bonuses = player.append_child("bonuses");
