@@ -6,6 +6,8 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,7 +23,8 @@ std::string read_all(const fs::path& path)
 // A second run of the generator must give the tree the build made, byte for byte.
 TEST(Generator, SecondRunGivesIdenticalBytes)
 {
-    const fs::path work = fs::temp_directory_path() / ("resgen-again-" + std::to_string(getpid()));
+    const TEMP_FOLDER work_folder("resgen-again");
+    const fs::path work = work_folder.path();
     const fs::path again = work / "Resources";
     const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + again.string() + "' --source '" +
                                 KEL_SOURCE_DIR + "/resources' --password '" + KEL_REPOSITORY_PASSWORD + "' --font '" +
@@ -43,7 +46,6 @@ TEST(Generator, SecondRunGivesIdenticalBytes)
         made += entry.is_regular_file();
     EXPECT_EQ(made, compared) << "the second run made other files";
     EXPECT_GT(compared, 140u);
-    fs::remove_all(work);
 }
 
 // A source the generator cannot use fails the run, naming the file.
@@ -60,8 +62,8 @@ TEST(Generator, BrokenSourceFailsNamingTheFile)
         {"levels/shapes.txt", "\nanimal half blot\n#x#\n", true},
     };
     for (const BROKEN& broken : cases) {
-        const fs::path work = fs::temp_directory_path() / ("resgen-broken-" + std::to_string(getpid()));
-        fs::remove_all(work);
+        const TEMP_FOLDER work_folder("resgen-broken");
+        const fs::path work = work_folder.path();
         fs::create_directories(work / "source");
         fs::copy(fs::path(KEL_SOURCE_DIR) / "resources", work / "source", fs::copy_options::recursive);
         std::ofstream(work / "source" / broken.file, broken.append ? std::ios::app : std::ios::trunc) << broken.content;
@@ -72,6 +74,5 @@ TEST(Generator, BrokenSourceFailsNamingTheFile)
         EXPECT_NE(std::system(command.c_str()), 0) << broken.file;
         EXPECT_NE(read_all(log).find(fs::path(broken.file).filename().string()), std::string::npos)
             << broken.file << ": " << read_all(log);
-        fs::remove_all(work);
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/resource_manager.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace KEL;
@@ -17,10 +18,8 @@ constexpr int FILES_PER_FOLDER = 500;
 
 // 5,000 files in ten registered folders, as the game's data folders hold them.
 struct REGISTERED_TREE {
-    REGISTERED_TREE()
+    REGISTERED_TREE() : m_root(m_folder.path() + "/")
     {
-        std::string pattern = (fs::temp_directory_path() / "kel-lookup-XXXXXX").string();
-        m_root = std::string(::mkdtemp(pattern.data())) + "/";
         std::ofstream(m_root + "main.xml") << "<main/>";
         for (int folder = 0; folder < FOLDERS; ++folder) {
             const std::string path = "data/folder" + std::to_string(folder);
@@ -36,13 +35,9 @@ struct REGISTERED_TREE {
         for (int folder = 0; folder < FOLDERS; ++folder)
             m_manager->register_repository(("data/folder" + std::to_string(folder)).c_str(), "");
     }
-    ~REGISTERED_TREE()
-    {
-        delete m_manager;
-        std::error_code error;
-        fs::remove_all(m_root, error);
-    }
+    ~REGISTERED_TREE() { delete m_manager; }
 
+    TEMP_FOLDER m_folder{"kel-lookup"};
     std::string m_root;
     std::vector<std::string> m_names;
     KC_RESOURCE_MANAGER* m_manager = nullptr;
