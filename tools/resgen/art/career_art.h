@@ -8,10 +8,10 @@
 // The career's pictures: the main-menu bar, the packs screen, the levels
 // screen's frames and arrows, and a thumbnail of every level.
 
-// A soft halo filling w x h: opaque `color` inside the inner box, fading to
-// nothing at the picture's edge.
-void paint_soft_glow(cairo_t* cr, double w, double h, double inner_w, double inner_h, double radius,
-                     ART_COLOR color);
+class ART_CANVAS;
+// A soft halo over the whole canvas: `color` in a rounded box of the inner
+// size at the centre, blurred out to nothing at the canvas's edge.
+void paint_soft_glow(ART_CANVAS& canvas, double inner_w, double inner_h, double radius, ART_COLOR color);
 // A lacquer plate with its drop shadow, 2 px in from the box's top left.
 void paint_raised_plate(cairo_t* cr, double w, double h, double radius, ART_COLOR body);
 // A carved frame ring between the outer box and the window (left open), in
@@ -30,6 +30,5 @@ bool write_levels_art(const std::string& out_root, const ART_TEXT& text);
 // data/bgnd/<p>/<n>.png drawn from the level files already written under
 // XML/levels, so each thumbnail shows its level's own layout.
 bool write_level_thumbnails(const std::string& out_root, const ART_TEXT& text);
-class ART_CANVAS;
 // The canvas as an opaque JPEG, for the full-screen backgrounds named .jpg.
 bool save_jpeg(const ART_CANVAS& canvas, const std::string& path);

@@ -1,42 +1,68 @@
 #include "tools/resgen/art/career_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "tools/resgen/art/button_strip.h"
 #include "tools/resgen/art/canvas.h"
 #include "tools/resgen/art/panel_art.h"
 
-// Static, so that another picture step may bring its own copy of the writer.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
-void paint_soft_glow(cairo_t* cr, double w, double h, double inner_w, double inner_h, double radius,
-                     ART_COLOR color)
+namespace {
+
+// One box-blur pass of the given radius along rows (step 1) or columns
+// (step = width) over premultiplied ARGB, each channel on its own.
+void box_blur_pass(std::vector<uint32_t>& px, int w, int h, int radius, bool rows)
 {
-    // Rings from the edge inwards, each a little more opaque: a smooth falloff
-    // without a blur filter.
-    const int steps = 24;
-    const double spread_x = (w - inner_w) / 2, spread_y = (h - inner_h) / 2;
-    for (int k = 0; k <= steps; ++k) {
-        const double t = static_cast<double>(k) / steps;
-        const double x = spread_x * (1 - t), y = spread_y * (1 - t);
-        rounded_rect(cr, x, y, w - 2 * x, h - 2 * y, radius + (1 - t) * std::fmin(spread_x, spread_y));
-        set_color(cr, {color.r, color.g, color.b, color.a * t * t / 6});
-        cairo_fill(cr);
+    const int lines = rows ? h : w, length = rows ? w : h;
+    std::vector<uint32_t> line(static_cast<size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> uint32_t& { return rows ? px[static_cast<size_t>(l) * w + i] : px[static_cast<size_t>(i) * w + l]; };
+        for (int i = 0; i < length; ++i)
+            line[i] = at(i);
+        for (int i = 0; i < length; ++i) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            for (int k = i - radius; k <= i + radius; ++k) {
+                const uint32_t v = k >= 0 && k < length ? line[k] : 0;
+                for (int ch = 0; ch < 4; ++ch)
+                    sum[ch] += (v >> (ch * 8)) & 0xff;
+            }
+            uint32_t out = 0;
+            for (int ch = 0; ch < 4; ++ch)
+                out |= (sum[ch] / (2 * radius + 1)) << (ch * 8);
+            at(i) = out;
+        }
     }
-    rounded_rect(cr, spread_x, spread_y, inner_w, inner_h, radius);
-    set_color(cr, {color.r, color.g, color.b, color.a * 0.5});
+}
+
+} // namespace
+
+void paint_soft_glow(ART_CANVAS& canvas, double inner_w, double inner_h, double radius, ART_COLOR color)
+{
+    cairo_t* cr = canvas.cr();
+    const int w = canvas.width(), h = canvas.height();
+    rounded_rect(cr, (w - inner_w) / 2, (h - inner_h) / 2, inner_w, inner_h, radius);
+    set_color(cr, color);
     cairo_fill(cr);
+    // Three box passes each way come close to a Gaussian: no rings, no edge.
+    cairo_surface_t* s = canvas.surface();
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&px[static_cast<size_t>(y) * w], data + y * stride, static_cast<size_t>(w) * 4);
+    const int blur = std::max(1, static_cast<int>(std::fmin(w - inner_w, h - inner_h) / 6));
+    for (int pass = 0; pass < 3; ++pass) {
+        box_blur_pass(px, w, h, blur, true);
+        box_blur_pass(px, w, h, blur, false);
+    }
+    for (int y = 0; y < h; ++y)
+        std::memcpy(data + y * stride, &px[static_cast<size_t>(y) * w], static_cast<size_t>(w) * 4);
+    cairo_surface_mark_dirty(s);
 }
 
 void paint_raised_plate(cairo_t* cr, double w, double h, double radius, ART_COLOR body)
@@ -121,30 +147,4 @@ void paint_padlock(cairo_t* cr, double cx, double cy, double h)
     cairo_close_path(cr);
     set_color(cr, rgb(0x2a1402));
     cairo_fill(cr);
-}
-
-bool save_jpeg(const ART_CANVAS& canvas, const std::string& path)
-{
-    cairo_surface_t* s = canvas.surface();
-    cairo_surface_flush(s);
-    const int w = canvas.width(), h = canvas.height(), stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    std::vector<unsigned char> rgb_bytes(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            // Cairo keeps native-endian premultiplied ARGB; the backgrounds are opaque.
-            uint32_t px;
-            std::memcpy(&px, data + y * stride + x * 4, 4);
-            unsigned char* out = &rgb_bytes[(static_cast<size_t>(y) * w + x) * 3];
-            out[0] = (px >> 16) & 0xff;
-            out[1] = (px >> 8) & 0xff;
-            out[2] = px & 0xff;
-        }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!stbi_write_jpg(path.c_str(), w, h, 3, rgb_bytes.data(), 92)) {
-        std::fprintf(stderr, "resgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
 }

@@ -333,7 +333,7 @@ bool write_back_button(const std::string& path)
 bool write_selection_glow(const std::string& path)
 {
     ART_CANVAS c(240, 64);
-    paint_soft_glow(c.cr(), 240, 64, 212, 40, 16, rgb(0xffd060));
+    paint_soft_glow(c, 216, 44, 16, rgb(0xffd060));
     return c.save(path);
 }
 

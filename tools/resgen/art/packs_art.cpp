@@ -203,7 +203,7 @@ bool write_rank_plaque(const std::string& path)
 bool write_glow(const std::string& path, int w, int h, int inner_w, int inner_h, ART_COLOR color)
 {
     ART_CANVAS c(w, h);
-    paint_soft_glow(c.cr(), w, h, inner_w, inner_h, 12, color);
+    paint_soft_glow(c, inner_w, inner_h, 12, color);
     return c.save(path);
 }
 
@@ -218,8 +218,8 @@ bool write_packs_art(const std::string& out_root)
     ok = write_lock_flash(surface + "Lock_flash.png") && ok;
     ok = write_rank_plaque(surface + "Exp_back.png") && ok;
     ok = write_glow(surface + "pcbtn_flash.png", 340, 210, 300, 170, rgb(0xfff4c0)) && ok;
-    ok = write_glow(surface + "Pack_button_glow.png", 380, 250, 330, 200, rgb(0xffc040)) && ok;
+    ok = write_glow(surface + "Pack_button_glow.png", 380, 250, 352, 222, rgb(0xffc040)) && ok;
     ok = write_glow(surface + "flash.png", 220, 170, 180, 130, rgb(0xfff4c0)) && ok;
-    ok = write_glow(surface + "Levels_button_glow.png", 220, 170, 176, 126, rgb(0xffc040)) && ok;
+    ok = write_glow(surface + "Levels_button_glow.png", 220, 170, 172, 138, rgb(0xffc040)) && ok;
     return ok && write_pack_pictures(out_root);
 }
