@@ -141,29 +141,55 @@ public:
     void draw_level_result();
 
     // ---- ranks (ranks.cpp) ----
-    void update_rank(int silent);
+    // Star averages, rank title, next-rank experience and the bar's fill;
+    // with unlock, opens the next pack the player has earned and saves.
+    void update_rank(bool unlock);
 
     // ---- main-menu bar (screens/menu_bar.cpp) ----
     void build_main_menu();
-    void update_menu_bar();
+    int update_menu_bar();
     void draw_menu_bar();
     void reset_menu_buttons();
     void select_menu_button(KEL::KC_BUTTON* button);
     // The count-up of the earnings of a level, started when the result or
-    // the finale comic is left for a menu screen.
+    // the finale comic is left for a menu screen. The profile keeps the
+    // totals; the bar counts what it shows up to them.
     void start_count_up();
+    // Ends a running count-up at once, the bar showing the totals.
+    void finish_count_up();
+    // The money and experience the bar shows: the profile's, or the
+    // count-up's values while it runs.
+    int64_t displayed_money() const;
+    float displayed_xp() const;
+    void count_up_step();
+    void move_menu_bar(float dx);
+    // The content of the screen in view leaves to the right.
+    void start_content_slide_out();
 
     // ---- packs (screens/packs.cpp) ----
     void build_packs();
     void enter_packs(SCREEN_ID old_screen);
     void update_packs();
     void draw_packs();
+    // One update of the glow blink on the pack or level played last.
+    void blink_glow(KEL::KC_SPRITE* glow);
 
     // ---- levels (screens/levels.cpp) ----
     void load_level_thumbnails();
     void enter_levels(SCREEN_ID old_screen);
     void update_levels(int pack);
     void draw_levels();
+    // The twenty level buttons in their parked places and the unlock flash.
+    void build_level_buttons();
+    // Makes the board when there is none, loads and starts the level and
+    // hands over to the level start.
+    void start_level_from_list(int pack, int level);
+    void move_level_buttons(float dx);
+    // The page arrow pointing right (page 1) or left (page 2), at its place.
+    void show_page_arrow(bool right);
+    float page_pattern_width() const;
+    // Special chips of the level just started (shown by the level result).
+    int m_level_specials = 0;
 
     // ---- trophies (trophies.cpp, screens/trophies_screen.cpp) ----
     void load_trophy_ids();
