@@ -28,7 +28,7 @@ public:
     void set_career(float xp, int won_levels_of_pack1, int unlocked_packs);
     // The screens rebuilt from the profile now in the manager.
     void rebuild();
-    void settle() { run_seconds(1.5f); }
+    void settle() { run_seconds(0.8f); }
 
     MAHJONG_PLAYER& player() { return *manager().m_player; }
     std::string m_data_home;
