@@ -259,6 +259,7 @@ void MAHJONG_GAME_MANAGER::start_level_from_list(int pack, int level)
         m_player->m_lastlevel = level;
         m_player->m_lastpack = m_current_pack;
     }
+    m_tutorial.m_text_tween.stop();
     m_tutorial.m_active = false;
     if (m_player->m_tutorial_show && pack == 1 && level == 1) {
         start_tutorial();

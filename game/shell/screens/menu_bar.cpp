@@ -265,8 +265,8 @@ void MAHJONG_GAME_MANAGER::start_content_slide_out()
             m_screen_fader.start(fade, m_black_mask, true);
         break;
     case SCREEN_TROPHIES:
-        // The shelf rests at x = W once the trophies screen has slid in.
-        m_content_tween.start(static_cast<float>(game_width()), static_cast<float>(game_width() + 1200), fade);
+        if (m_trophies.m_shelf)
+            m_content_tween.start(m_trophies.m_shelf->get_position().m_x, static_cast<float>(game_width() + 1200), fade);
         break;
     default:
         break;
