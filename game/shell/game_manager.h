@@ -173,6 +173,9 @@ public:
     void draw_packs();
     // One update of the glow blink on the pack or level played last.
     void blink_glow(KEL::KC_SPRITE* glow);
+    void move_packs(float dx);
+    // The packs slide until pack 1's button stands at x.
+    void slide_packs_to(float x);
 
     // ---- levels (screens/levels.cpp) ----
     void load_level_thumbnails();
@@ -185,6 +188,8 @@ public:
     // hands over to the level start.
     void start_level_from_list(int pack, int level);
     void move_level_buttons(float dx);
+    // The buttons slide until level 1's stands at value + 50.
+    void slide_levels_to(float value);
     // The page arrow pointing right (page 1) or left (page 2), at its place.
     void show_page_arrow(bool right);
     float page_pattern_width() const;

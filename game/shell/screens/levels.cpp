@@ -158,11 +158,10 @@ void MAHJONG_GAME_MANAGER::enter_levels(SCREEN_ID old_screen)
     if (m_menu_bar.m_packs_button)
         m_menu_bar.m_packs_button->set_normal();
 
-    const float x = screen.m_level_buttons[0]->get_position().m_x;
     if (screen.m_levels_page == 1) {
-        m_content_tween.start(x, 390.0f, g_fade_in_out_time);
+        slide_levels_to(390.0f);
     } else {
-        m_content_tween.start(x, static_cast<float>(-0.55 * static_cast<double>(game_width())), g_fade_in_out_time);
+        slide_levels_to(static_cast<float>(-0.55 * static_cast<double>(game_width())));
         show_page_arrow(false);
     }
     if (!m_black_mask)
@@ -180,6 +179,15 @@ void MAHJONG_GAME_MANAGER::move_level_buttons(float dx)
         screen.m_level_glow->m_transform->m_position_x += dx;
     for (const std::unique_ptr<KC_BUTTON>& button : screen.m_level_buttons)
         button->m_transform->m_position_x += dx;
+}
+
+void MAHJONG_GAME_MANAGER::slide_levels_to(float value)
+{
+    const float from = m_levels_screen.m_level_buttons[0]->get_position().m_x;
+    m_content_tween.start(from, value, g_fade_in_out_time);
+    // A slide of no length is over at once: the buttons must not wait parked.
+    if (!m_content_tween.m_active)
+        move_level_buttons(value + CONTENT_SHIFT - from);
 }
 
 void MAHJONG_GAME_MANAGER::update_levels(int pack)
@@ -271,8 +279,7 @@ void MAHJONG_GAME_MANAGER::start_level_from_list(int pack, int level)
             m_board->m_hud->m_bonus_slot.m_button->set_disabled();
     }
     m_level_specials = m_board->m_specials;
-    const float x = m_levels_screen.m_level_buttons[0]->get_position().m_x;
-    m_content_tween.start(x, x + 1200.0f, g_fade_in_out_time);
+    slide_levels_to(m_levels_screen.m_level_buttons[0]->get_position().m_x + 1200.0f);
     if (m_menu_bar.m_bar_back) {
         const float bar_x = m_menu_bar.m_bar_back->get_position().m_x;
         m_menu_tween.start(bar_x, bar_x + static_cast<float>(get_consts().m_slide_offset), g_fade_in_out_time);

@@ -200,6 +200,9 @@ int MAHJONG_GAME_MANAGER::update_menu_bar()
         move_menu_bar(value - bar.m_bar_back->get_position().m_x);
         return 0;
     }
+    // A slide of no length is over at once: the bar stands where it leads.
+    if (m_menu_tween.m_duration <= 0.0f && bar.m_bar_back->get_position().m_x != m_menu_tween.m_target)
+        move_menu_bar(m_menu_tween.m_target - bar.m_bar_back->get_position().m_x);
     if (bar.m_bar_back->get_position().m_x + 2.0f < 0.0f)
         change_screen();
 
@@ -255,12 +258,11 @@ void MAHJONG_GAME_MANAGER::start_content_slide_out()
     const float fade = g_fade_in_out_time;
     switch (m_current_screen) {
     case SCREEN_PACKS:
-        if (!m_packs.empty())
-            m_content_tween.start(m_packs[0].m_button->get_position().m_x, 1675.0f, fade);
+        slide_packs_to(1675.0f);
         break;
     case SCREEN_LEVELS:
         if (m_levels_screen.m_level_buttons[0])
-            m_content_tween.start(m_levels_screen.m_level_buttons[0]->get_position().m_x, 1540.0f, fade);
+            slide_levels_to(1540.0f);
         if (m_black_mask)
             m_screen_fader.start(fade, m_black_mask, true);
         break;

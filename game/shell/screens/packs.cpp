@@ -161,10 +161,29 @@ void MAHJONG_GAME_MANAGER::enter_packs(SCREEN_ID old_screen)
     }
     if (old_screen == SCREEN_INTRO_COMIC)
         update_rank(true);
-    if (!m_packs.empty())
-        m_content_tween.start(m_packs[0].m_button->get_position().m_x, 475.0f, g_fade_in_out_time);
+    slide_packs_to(475.0f);
     reset_menu_buttons();
     select_menu_button(m_menu_bar.m_packs_button);
+}
+
+void MAHJONG_GAME_MANAGER::move_packs(float dx)
+{
+    move_by(m_packs_screen.m_pack_glow->m_transform, dx);
+    for (PACK_ITEM& pack : m_packs) {
+        move_by(pack.m_button->m_transform, dx);
+        move_by(pack.m_picture->m_transform, dx);
+    }
+}
+
+void MAHJONG_GAME_MANAGER::slide_packs_to(float x)
+{
+    if (m_packs.empty())
+        return;
+    const float from = m_packs[0].m_button->get_position().m_x;
+    m_content_tween.start(from, x, g_fade_in_out_time);
+    // A slide of no length is over at once: the packs must not wait parked.
+    if (!m_content_tween.m_active)
+        move_packs(x - from);
 }
 
 void MAHJONG_GAME_MANAGER::blink_glow(KC_SPRITE* glow)
@@ -185,12 +204,7 @@ void MAHJONG_GAME_MANAGER::update_packs()
         return;
     PACKS_SCREEN_STATE& screen = m_packs_screen;
     if (m_content_tween.m_active) {
-        const float dx = m_content_tween.update() - m_packs[0].m_button->get_position().m_x;
-        move_by(screen.m_pack_glow->m_transform, dx);
-        for (PACK_ITEM& pack : m_packs) {
-            move_by(pack.m_button->m_transform, dx);
-            move_by(pack.m_picture->m_transform, dx);
-        }
+        move_packs(m_content_tween.update() - m_packs[0].m_button->get_position().m_x);
         return;
     }
     if (m_packs[0].m_button->get_position().m_x == PACKS_PARKED_X) {
@@ -247,7 +261,7 @@ void MAHJONG_GAME_MANAGER::update_packs()
             if (m_menu_bar.m_packs_button)
                 m_menu_bar.m_packs_button->set_normal();
             m_current_pack = static_cast<int>(k) + 1;
-            m_content_tween.start(m_packs[0].m_button->get_position().m_x, PACKS_PARKED_X, g_fade_in_out_time);
+            slide_packs_to(PACKS_PARKED_X);
             if (m_black_mask)
                 m_screen_fader.start(g_fade_in_out_time, m_black_mask, true);
             load_level_thumbnails();

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/kit/sprite.h"
+#include "game/shell/effect_tunings.h"
 #include "game/play/mahjong_board.h"
 #include "tests/game/shell_career/career_game.h"
 
@@ -203,4 +204,33 @@ TEST_F(CareerProgress, BackButtonLeadsToPacksThenTitle)
     EXPECT_EQ(SCREEN_TITLE, manager().m_current_screen);
 }
 
+
+
+// With slides of no length (a fade time of 0) every screen still arrives
+// and stays, instead of changing screens on every update.
+TEST_F(CareerProgress, SlidesOfNoLengthEndAtOnce)
+{
+    g_fade_in_out_time = 0.0f;
+    manager().m_fx.m_levels_scroll_time = 0.0f;
+    game.open_packs();
+    ASSERT_EQ(SCREEN_PACKS, manager().m_current_screen);
+    EXPECT_EQ(475.0f, manager().m_packs[0].m_button->get_position().m_x);
+    EXPECT_EQ(-2.0f, manager().m_menu_bar.m_bar_back->get_position().m_x);
+    game.click_pack(1);
+    game.step(4);
+    ASSERT_EQ(SCREEN_LEVELS, manager().m_current_screen);
+    EXPECT_EQ(440.0f, manager().m_levels_screen.m_level_buttons[0]->get_position().m_x);
+    game.click(game.page_arrow_x(), 768 - 37);
+    game.step(2);
+    EXPECT_EQ(2, manager().m_levels_screen.m_levels_page);
+    EXPECT_FLOAT_EQ(-512.0f, manager().m_levels_screen.m_level_buttons[0]->get_position().m_x);
+    game.click(78, 700);
+    game.step(4);
+    EXPECT_EQ(SCREEN_PACKS, manager().m_current_screen);
+    game.click_pack(1);
+    game.step(4);
+    game.click_level(1);
+    game.step(4);
+    EXPECT_EQ(SCREEN_LEVEL_START, manager().m_current_screen);
+}
 } // namespace
