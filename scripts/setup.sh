@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config
   libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libvorbis-dev
-  libcairo2-dev libfreetype-dev fonts-dejavu-core zip unzip
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-arphic-ukai zip unzip
   googletest libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()

@@ -28,7 +28,8 @@ TEST(Generator, SecondRunGivesIdenticalBytes)
     const fs::path again = work / "Resources";
     const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + again.string() + "' --source '" +
                                 KEL_SOURCE_DIR + "/resources' --password '" + KEL_REPOSITORY_PASSWORD + "' --font '" +
-                                RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "'";
+                                RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "' --cjk-font '" +
+                                RESGEN_CJK_FONT + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const fs::path built = KEL_TEST_RESOURCES;
@@ -70,7 +71,8 @@ TEST(Generator, BrokenSourceFailsNamingTheFile)
         const std::string log = (work / "log.txt").string();
         const std::string command = std::string("'") + RESGEN_PROGRAM + "' --out '" + (work / "Resources").string() +
                                     "' --source '" + (work / "source").string() + "' --password p --font '" +
-                                    RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "' 2>'" + log + "'";
+                                    RESGEN_FONT + "' --bold-font '" + RESGEN_BOLD_FONT + "' --cjk-font '" +
+                                    RESGEN_CJK_FONT + "' 2>'" + log + "'";
         EXPECT_NE(std::system(command.c_str()), 0) << broken.file;
         EXPECT_NE(read_all(log).find(fs::path(broken.file).filename().string()), std::string::npos)
             << broken.file << ": " << read_all(log);

@@ -14,6 +14,7 @@ RESGEN_CONTEXT art_context(const std::string& out_root)
     ctx.password = KEL_REPOSITORY_PASSWORD;
     ctx.font_path = KEL_DEJAVU_SANS;
     ctx.bold_font_path = KEL_DEJAVU_SANS_BOLD;
+    ctx.cjk_font_path = KEL_UKAI_CJK;
     return ctx;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: resgen --out DIR/Resources --source DIR --password P --font TTF --bold-font TTF\n");
+    std::fprintf(stderr, "usage: resgen --out DIR/Resources --source DIR --password P --font TTF --bold-font TTF --cjk-font TTC\n");
     return 2;
 }
 
@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         else if (!std::strcmp(key, "--password")) ctx.password = value;
         else if (!std::strcmp(key, "--font")) ctx.font_path = value;
         else if (!std::strcmp(key, "--bold-font")) ctx.bold_font_path = value;
+        else if (!std::strcmp(key, "--cjk-font")) ctx.cjk_font_path = value;
         else return usage();
     }
     if (ctx.out_root.empty() || ctx.source_root.empty())

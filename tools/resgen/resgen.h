@@ -9,6 +9,7 @@ struct RESGEN_CONTEXT {
     std::string password;     // archive password of the password folders
     std::string font_path;    // DejaVu Sans
     std::string bold_font_path;
+    std::string cjk_font_path; // AR PL UKai, for the characters on the tiles
 };
 
 int generate_config(const RESGEN_CONTEXT& ctx);   // authored XML copied into place

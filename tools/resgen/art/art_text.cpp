@@ -7,7 +7,7 @@
 
 ART_TEXT::~ART_TEXT()
 {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < FACE_COUNT; ++i) {
         if (m_cairo_faces[i])
             cairo_font_face_destroy(m_cairo_faces[i]);
         if (m_faces[i])
@@ -17,15 +17,17 @@ ART_TEXT::~ART_TEXT()
         FT_Done_FreeType(m_library);
 }
 
-bool ART_TEXT::open(const std::string& regular_path, const std::string& bold_path)
+bool ART_TEXT::open(const std::string& regular_path, const std::string& bold_path, const std::string& cjk_path)
 {
     if (FT_Init_FreeType(&m_library) != 0) {
         std::fprintf(stderr, "resgen: cannot start FreeType\n");
         return false;
     }
-    const std::string* paths[2] = {&regular_path, &bold_path};
-    for (int i = 0; i < 2; ++i) {
-        if (FT_New_Face(m_library, paths[i]->c_str(), 0, &m_faces[i]) != 0) {
+    const std::string* paths[FACE_COUNT] = {&regular_path, &bold_path, &cjk_path};
+    // In the UKai collection face 2 is the Taiwan face: traditional forms (萬, 發).
+    const long indexes[FACE_COUNT] = {0, 0, 2};
+    for (int i = 0; i < FACE_COUNT; ++i) {
+        if (FT_New_Face(m_library, paths[i]->c_str(), indexes[i], &m_faces[i]) != 0) {
             std::fprintf(stderr, "resgen: cannot open font %s\n", paths[i]->c_str());
             return false;
         }
@@ -34,9 +36,9 @@ bool ART_TEXT::open(const std::string& regular_path, const std::string& bold_pat
     return true;
 }
 
-void ART_TEXT::select(cairo_t* cr, double size, bool bold) const
+void ART_TEXT::select(cairo_t* cr, double size, int face) const
 {
-    cairo_set_font_face(cr, m_cairo_faces[bold ? 1 : 0]);
+    cairo_set_font_face(cr, m_cairo_faces[face]);
     cairo_set_font_size(cr, size);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -49,8 +51,20 @@ void ART_TEXT::select(cairo_t* cr, double size, bool bold) const
 void ART_TEXT::draw_centered(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, bool bold,
                              ART_COLOR fill, double outline, ART_COLOR outline_color) const
 {
+    draw_in_face(cr, bold ? BOLD : REGULAR, utf8, cx, cy, size, fill, outline, outline_color);
+}
+
+void ART_TEXT::draw_cjk_centered(cairo_t* cr, const std::string& utf8, double cx, double cy, double size,
+                                 ART_COLOR fill, double weight) const
+{
+    draw_in_face(cr, CJK, utf8, cx, cy, size, fill, weight / 2, fill);
+}
+
+void ART_TEXT::draw_in_face(cairo_t* cr, int face, const std::string& utf8, double cx, double cy, double size,
+                            ART_COLOR fill, double outline, ART_COLOR outline_color) const
+{
     cairo_save(cr);
-    text_path(cr, utf8, cx, cy, size, bold);
+    face_path(cr, face, utf8, cx, cy, size);
     if (outline > 0) {
         set_color(cr, outline_color);
         cairo_set_line_width(cr, outline * 2);
@@ -64,7 +78,12 @@ void ART_TEXT::draw_centered(cairo_t* cr, const std::string& utf8, double cx, do
 
 void ART_TEXT::text_path(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, bool bold) const
 {
-    select(cr, size, bold);
+    face_path(cr, bold ? BOLD : REGULAR, utf8, cx, cy, size);
+}
+
+void ART_TEXT::face_path(cairo_t* cr, int face, const std::string& utf8, double cx, double cy, double size) const
+{
+    select(cr, size, face);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, utf8.c_str(), &ext);
     const double x = cx - ext.x_bearing - ext.width / 2;

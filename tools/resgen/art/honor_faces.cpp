@@ -17,30 +17,10 @@ void brush(cairo_t* cr, ART_COLOR c, double width)
     cairo_stroke(cr);
 }
 
-// Red dragon: the "centre" sign, a box pierced by one upright stroke.
-void paint_red_dragon(cairo_t* cr, const TILE_STYLE& style)
+// Red and green dragon: their characters, large and in their own colours.
+void paint_dragon_sign(cairo_t* cr, const ART_TEXT& text, const char* sign, ART_COLOR color)
 {
-    rounded_rect(cr, CX - 15, CY - 10, 30, 17, 2);
-    brush(cr, style.red, 4.2);
-    cairo_move_to(cr, CX, CY - 24);
-    cairo_line_to(cr, CX, CY + 24);
-    brush(cr, style.red, 4.6);
-}
-
-// Green dragon: a rising leafy flourish, thick and green.
-void paint_green_dragon(cairo_t* cr, const TILE_STYLE& style)
-{
-    const ART_COLOR g = style.green;
-    cairo_move_to(cr, CX - 14, CY - 20); cairo_line_to(cr, CX - 5, CY - 13);
-    cairo_move_to(cr, CX + 14, CY - 20); cairo_line_to(cr, CX + 5, CY - 13);
-    cairo_move_to(cr, CX - 16, CY - 6); cairo_line_to(cr, CX + 16, CY - 6);
-    cairo_move_to(cr, CX, CY - 6); cairo_line_to(cr, CX, CY + 8);
-    cairo_move_to(cr, CX - 12, CY + 2);
-    cairo_curve_to(cr, CX - 12, CY + 14, CX - 6, CY + 20, CX - 14, CY + 24);
-    cairo_move_to(cr, CX + 12, CY + 2);
-    cairo_curve_to(cr, CX + 6, CY + 14, CX + 8, CY + 20, CX + 16, CY + 24);
-    cairo_move_to(cr, CX - 6, CY + 14); cairo_line_to(cr, CX + 6, CY + 14);
-    brush(cr, g, 3.6);
+    text.draw_cjk_centered(cr, sign, CX, CY, 38, color, 1.3);
 }
 
 // White dragon: the traditional empty blue frame.
@@ -52,23 +32,14 @@ void paint_white_dragon(cairo_t* cr, const TILE_STYLE& style)
     brush(cr, style.blue, 1.6);
 }
 
+// The wind's character, with its letter in the corner for those who do
+// not read it.
 void paint_wind(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, int wind)
 {
     static const char* const letters[4] = {"E", "S", "W", "N"};
-    // A small red pointer shows the wind's direction under the letter.
-    static const double angles[4] = {0, M_PI / 2, M_PI, -M_PI / 2};
-    text.draw_centered(cr, letters[wind], CX, CY - 6, 34, true, style.ink, 1.2, shade(style.ink, 0.85));
-    cairo_save(cr);
-    cairo_translate(cr, CX, CY + 19);
-    cairo_rotate(cr, angles[wind]);
-    cairo_move_to(cr, 7, 0);
-    cairo_line_to(cr, -4, -4.5);
-    cairo_line_to(cr, -2, 0);
-    cairo_line_to(cr, -4, 4.5);
-    cairo_close_path(cr);
-    set_color(cr, style.red);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    static const char* const signs[4] = {"東", "南", "西", "北"};
+    text.draw_cjk_centered(cr, signs[wind], CX + 2, CY + 5, 34, style.ink, 1.1);
+    text.draw_centered(cr, letters[wind], CX - 14, CY - 21, 13, true, style.red, 1.0, shade(style.red, 0.85));
 }
 
 void corner_number(cairo_t* cr, const ART_TEXT& text, int n, ART_COLOR c)
@@ -251,9 +222,9 @@ void paint_season(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, in
 void paint_honor_face(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, int code)
 {
     if (code == 27)
-        paint_red_dragon(cr, style);
+        paint_dragon_sign(cr, text, "中", style.red);
     else if (code == 28)
-        paint_green_dragon(cr, style);
+        paint_dragon_sign(cr, text, "發", style.green);
     else if (code == 29)
         paint_white_dragon(cr, style);
     else if (code < 34)

@@ -5,9 +5,11 @@
 #include "tools/resgen/art/art_text.h"
 #include "tools/resgen/art/board_art.h"
 #include "tools/resgen/art/career_art.h"
+#include "tools/resgen/art/level_art.h"
 #include "tools/resgen/art/menu_art.h"
 #include "tools/resgen/art/options_art.h"
 #include "tools/resgen/art/panel_art.h"
+#include "tools/resgen/art/room_art.h"
 #include "tools/resgen/art/shell_art.h"
 #include "tools/resgen/art/slot_art.h"
 #include "tools/resgen/art/tile_atlas.h"
@@ -18,7 +20,7 @@
 int generate_pictures(const RESGEN_CONTEXT& ctx)
 {
     ART_TEXT text;
-    if (!text.open(ctx.font_path, ctx.bold_font_path))
+    if (!text.open(ctx.font_path, ctx.bold_font_path, ctx.cjk_font_path))
         return 1;
     std::vector<TILE_SET_FILES> sets;
     if (!read_tile_sets(ctx.source_root + "/config/tiles.xml", sets))
@@ -43,5 +45,7 @@ int generate_pictures(const RESGEN_CONTEXT& ctx)
     ok = write_title_art(ctx.out_root, text) && ok;
     ok = write_players_art(ctx.out_root) && ok;
     ok = write_comic_art(ctx.out_root, text) && ok;
+    ok = write_level_art(ctx.out_root) && ok;
+    ok = write_room_art(ctx.out_root) && ok;
     return ok ? 0 : 1;
 }

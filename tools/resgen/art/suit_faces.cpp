@@ -15,32 +15,13 @@ ART_COLOR ink_color(const TILE_STYLE& style, int ink)
     return ink == 0 ? style.red : ink == 1 ? style.green : style.blue;
 }
 
-// The red mark under a digit: a brush-drawn stand-in for the myriad sign, so
-// the suit reads as "characters" without a CJK font.
-void paint_myriad_mark(cairo_t* cr, const TILE_STYLE& style, double cx, double cy)
-{
-    cairo_save(cr);
-    set_color(cr, style.red);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 2.6);
-    cairo_move_to(cr, cx - 11, cy - 8); cairo_line_to(cr, cx + 11, cy - 8);
-    cairo_move_to(cr, cx - 5, cy - 12); cairo_line_to(cr, cx - 5, cy - 4);
-    cairo_move_to(cr, cx + 5, cy - 12); cairo_line_to(cr, cx + 5, cy - 4);
-    cairo_stroke(cr);
-    cairo_move_to(cr, cx - 9, cy - 1); cairo_line_to(cr, cx + 9, cy - 1);
-    cairo_curve_to(cr, cx + 9, cy + 6, cx + 7, cy + 11, cx + 2, cy + 11);
-    cairo_move_to(cr, cx - 2, cy - 1);
-    cairo_curve_to(cr, cx - 3, cy + 5, cx - 6, cy + 9, cx - 11, cy + 11);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
+// The character suit: the number large on top for every player, the
+// myriad sign in red below it as on a real tile.
 void paint_digit(cairo_t* cr, const TILE_STYLE& style, const ART_TEXT& text, int n)
 {
-    text.draw_centered(cr, std::to_string(n), FACE_CX, FACE_CY - 11, 28, true, style.ink, 1.2,
+    text.draw_centered(cr, std::to_string(n), FACE_CX, FACE_CY - 13, 27, true, style.ink, 1.2,
                        shade(style.ink, 0.85));
-    paint_myriad_mark(cr, style, FACE_CX, FACE_CY + 15);
+    text.draw_cjk_centered(cr, "萬", FACE_CX, FACE_CY + 13, 25, style.red, 0.9);
 }
 
 void paint_dot(cairo_t* cr, const TILE_STYLE& style, double x, double y, double r, int ink)
