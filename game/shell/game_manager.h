@@ -134,6 +134,13 @@ public:
     void on_menu_exit();
     void on_menu_restart();
     void on_menu_options();
+    // Shows an in-game question (with Cancel) or message and remembers
+    // which one it is, so its OK takes that action.
+    void ask_in_game(PLAY_QUESTION question, bool with_cancel);
+    void answer_in_game_question();
+    // Reacts to one board answer; false when it stops the update before the
+    // trophy check.
+    bool react_to_board(int result);
 
     // ---- level result (screens/level_result.cpp) ----
     void show_level_result();
