@@ -64,20 +64,23 @@ void playing_frame_on_recording_device(benchmark::State& state)
     MAHJONG_GAME_MANAGER* m = level_in_play(state);
     if (!m)
         return;
-    auto owned = std::make_unique<KEL::KC_RECORDING_DEVICE>();
-    KEL::KC_RECORDING_DEVICE* device = owned.get();
-    KEL::KC_RENDER recording;
-    if (recording.init_with_device(0.1f, 0.0f, std::move(owned)) != 1) {
-        state.SkipWithError("no recording device");
-        return;
-    }
     KEL::KC_RENDER* real = KEL::g_render;
-    KEL::g_render = &recording;
-    for (auto _ : state) {
-        frame(*m);
-        recording.flush();
-        device->m_draws.clear();
+    {
+        auto owned = std::make_unique<KEL::KC_RECORDING_DEVICE>();
+        KEL::KC_RECORDING_DEVICE* device = owned.get();
+        KEL::KC_RENDER recording;
+        if (recording.init_with_device(0.1f, 0.0f, std::move(owned)) != 1) {
+            state.SkipWithError("no recording device");
+        } else {
+            KEL::g_render = &recording;
+            for (auto _ : state) {
+                frame(*m);
+                recording.flush();
+                device->m_draws.clear();
+            }
+        }
     }
+    // The game's own renderer again, once the recording one has gone.
     KEL::g_render = real;
 }
 
