@@ -43,8 +43,8 @@ MAHJONG_GAME_MANAGER* level_in_play(benchmark::State& state)
     m.m_requested_screen = SCREEN_PLAYING;
     m.change_screen();
     BOARD_PLAY& play = *m.m_board->m_play;
-    play.snap_chips_home();
-    play.m_dropping = false;
+    play.m_motion.snap_chips_home();
+    play.m_motion.m_dropping = false;
     if (m.m_board->m_chips.size() != 144) {
         state.SkipWithError("the 144-chip level is missing");
         return nullptr;

@@ -118,7 +118,7 @@ void MAHJONG_GAME_MANAGER::update_level_result()
             return;
         }
     }
-    if (m_content_tween.m_active || play.m_slide_tween.m_active) {
+    if (m_content_tween.m_active || play.m_motion.m_slide_tween.m_active) {
         m_show_start_panel = false;
         m_content_tween.update();
         m_board->update_slide();
@@ -147,7 +147,7 @@ void MAHJONG_GAME_MANAGER::update_level_result()
     if (panel.m_y < 0.0f) {
         m_show_start_panel = false;
         m_content_tween.start(hud.m_slots_offset, 300.0f, fade);
-        play.start_slide();
+        play.m_motion.start_slide();
         return;
     }
     if (r.m_star_pulse && r.m_star_pulse->tick() == KC_RESULT_DONE) {

@@ -130,7 +130,7 @@ void MAHJONG_GAME_MANAGER::update_level_start()
     m_board->update_xray();
     hud.update(g_frame_delta);
 
-    if (m_content_tween.m_active || play.m_dropping || play.m_slide_tween.m_active) {
+    if (m_content_tween.m_active || play.m_motion.is_moving()) {
         m_show_start_panel = false;
         m_content_tween.update();
         m_board->update_drop_in();
@@ -164,7 +164,7 @@ void MAHJONG_GAME_MANAGER::update_level_start()
         } else {
             m_show_start_panel = false;
             m_content_tween.start(hud.m_slots_offset, 300.0f, fade);
-            play.start_slide();
+            play.m_motion.start_slide();
         }
         return;
     }

@@ -103,7 +103,7 @@ void MAHJONG_GAME_MANAGER::answer_in_game_question()
     }
     case PLAY_QUESTION_RESTART:
     case PLAY_QUESTION_NO_MOVES:
-        play.start_slide();
+        play.m_motion.start_slide();
         m_tutorial.m_active = false;
         if (m_player && m_player->m_tutorial_show && m_current_pack == 1 && m_current_level == 1) {
             m_tutorial.m_active = true;
@@ -187,7 +187,7 @@ void MAHJONG_GAME_MANAGER::update_playing()
             m_tile_set_changed = false;
             if (m_player)
                 m_board->load_tile_set(m_player->m_tileset);
-            play.start_drop_in();
+            play.m_motion.start_drop_in();
         }
     }
     if (m_message_box && m_message_box->is_shown()) {

@@ -147,7 +147,7 @@ TEST_F(IN_GAME, NoMovesWithTheShuffleReadySpendsItOnOk)
     EXPECT_EQ(m.m_current_screen, SCREEN_PLAYING) << "play goes on";
     EXPECT_EQ(m.m_requested_screen, SCREEN_PLAYING);
     EXPECT_EQ(bonus.m_button->m_state, KEL::KC_BUTTON_DISABLED);
-    EXPECT_TRUE(play().m_redeal_pending || play().m_slide_tween.m_active) << "the board re-deals";
+    EXPECT_TRUE(play().m_redeal_pending || play().m_motion.m_slide_tween.m_active) << "the board re-deals";
 }
 
 TEST_F(IN_GAME, HintFrameStandsOverTheHintedChipsAndBlinks)

@@ -72,7 +72,7 @@ bool PLAY_SCREENS::wait_for_screen(SCREEN_ID screen, int max_updates)
 void PLAY_SCREENS::wait_until_quiet()
 {
     BOARD_PLAY& play = *m_manager->m_board->m_play;
-    for (int i = 0; i < 3000 && (play.m_dropping || play.m_slide_tween.m_active || !play.m_running); ++i)
+    for (int i = 0; i < 3000 && (play.m_motion.is_moving() || !play.m_running); ++i)
         m_game.step(1);
 }
 
