@@ -1,6 +1,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "play_screens.h"
 
+#include <algorithm>
+
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "game/board/chip.h"
@@ -8,7 +10,8 @@
 #include "game/play/board_play.h"
 #include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
-#include "game/rules/board_pairs.h"
+#include "game/rules/deal_planner.h"
+#include "game/rules/free_rule.h"
 #include "game/rules/tile_geometry.h"
 #include "game/shell/shell_sprites.h"
 
@@ -88,23 +91,29 @@ int PLAY_SCREENS::chip_y(const CHIP& chip)
 
 int PLAY_SCREENS::clear_board()
 {
+    // The deal's own clearing order: a greedy player could run out of moves.
     MAHJONG_GAME_MANAGER& m = *m_manager;
+    std::vector<std::pair<TILE*, TILE*>> order;
+    for (const DEAL_PAIR& pair : m.m_board->m_deal_plan.m_pairs)
+        order.emplace_back(pair.m_first, pair.m_second);
+    size_t next = 0;
     int pairs = 0;
-    for (int round = 0; round < 400 && m.m_current_screen == SCREEN_PLAYING; ++round) {
-        BOARD_PLAY& play = *m.m_board->m_play;
-        TILE* a = nullptr;
-        TILE* b = nullptr;
-        if (play.m_running)
-            find_hint(tiles_of(m.m_board->m_chips), a, b);
-        if (!a || !b) {
-            m_game.step(10);
+    for (int round = 0; round < 2000 && m.m_current_screen == SCREEN_PLAYING; ++round) {
+        const std::vector<TILE*> standing = tiles_of(m.m_board->m_chips);
+        auto stands = [&](TILE* t) { return std::find(standing.begin(), standing.end(), t) != standing.end(); };
+        while (next < order.size() && !(stands(order[next].first) && stands(order[next].second)))
+            ++next;
+        if (next == order.size() || !m.m_board->m_play->m_running ||
+            !is_chip_free(*order[next].first, standing) || !is_chip_free(*order[next].second, standing)) {
+            m_game.step(5);
             continue;
         }
-        const CHIP& first = *chip_of(a);
-        const CHIP& second = *chip_of(b);
+        const CHIP& first = *chip_of(order[next].first);
+        const CHIP& second = *chip_of(order[next].second);
         const int x2 = chip_x(second), y2 = chip_y(second);
         m_game.click(chip_x(first), chip_y(first));
         m_game.click(x2, y2);
+        ++next;
         ++pairs;
     }
     return pairs;
