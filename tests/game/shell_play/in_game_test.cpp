@@ -32,7 +32,7 @@ protected:
         INGAME_MENU& menu = m_manager->m_board->m_hud->m_menu;
         click_world(*menu.m_menu_button);
         ASSERT_TRUE(menu.m_open);
-        m_game.step(60);
+        step(60);
         if (!m_menu_shot_taken) {
             m_game.screenshot("in_game_menu");
             m_menu_shot_taken = true;
@@ -53,8 +53,8 @@ protected:
     void settle_box()
     {
         for (int i = 0; i < 600 && m_manager->m_message_box->m_slide.m_active; ++i)
-            m_game.step(1);
-        m_game.step(2);
+            step(1);
+        step(2);
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(IN_GAME, MenuReplayAskedCancelThenOkPlaysTheLevelAgain)
 
     // While the box is up the board is frozen.
     const float clock = play().m_elapsed;
-    m_game.run_seconds(1.0f);
+    step(120);
     EXPECT_FLOAT_EQ(play().m_elapsed, clock);
 
     m_game.key(SDLK_ESCAPE);
@@ -156,7 +156,7 @@ TEST_F(IN_GAME, HintFrameStandsOverTheHintedChipsAndBlinks)
     play().find_hint();
     ASSERT_NE(play().m_hint_first, nullptr);
     ASSERT_NE(play().m_hint_second, nullptr);
-    m_game.step(1);
+    step(1);
     ASSERT_NE(m.m_hint_frame, nullptr);
     EXPECT_TRUE(m.m_level_start.m_highlight_fade.m_active) << "the blink runs while the hint stands";
     // Shown fully for the picture.

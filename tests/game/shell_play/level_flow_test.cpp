@@ -67,8 +67,8 @@ TEST_F(PLAY_SCREENS, LevelPlayedThroughTheScreensRecordsStarsAndScores)
     EXPECT_EQ(m.m_best_score, score) << "a first win is the best score";
 
     for (int i = 0; i < 600 && m.m_menu_tween.m_active; ++i)
-        m_game.step(1);
-    m_game.run_seconds(3.0f);
+        step(1);
+    step(360);
     const int grade = m.m_player->m_level_stars[level_stars_index(1, 2)];
     EXPECT_GE(grade, 1);
     // The pulse has reached the star of every task met.
@@ -118,7 +118,7 @@ TEST_F(PLAY_SCREENS, TwentiethLevelLeadsToThePacksAndDropsTheUnlock)
     EXPECT_EQ(m.m_unlock_queue, std::vector<int>{20}) << "pack 2 level 1 opens";
     EXPECT_EQ(m.m_player->m_lastlevel, m.m_player->m_lastlevel) << "unchanged after a twentieth level";
     for (int i = 0; i < 600 && m.m_menu_tween.m_active; ++i)
-        m_game.step(1);
+        step(1);
     m_game.key(SDLK_RETURN);
     EXPECT_EQ(m.m_requested_screen, SCREEN_PACKS);
     EXPECT_TRUE(m.m_unlock_queue.empty());

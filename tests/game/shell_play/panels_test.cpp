@@ -81,7 +81,7 @@ TEST_F(PLAY_SCREENS, LastLevelWonShowsTheFinaleOnceAndThenThePacks)
         ASSERT_EQ(m.m_current_screen, SCREEN_LEVEL_RESULT);
         EXPECT_TRUE(m.m_unlock_queue.empty()) << "nothing follows pack 6 level 20";
         for (int i = 0; i < 600 && m.m_menu_tween.m_active; ++i)
-            m_game.step(1);
+            step(1);
         m_game.key(SDLK_RETURN);
         if (seen) {
             EXPECT_EQ(m.m_requested_screen, SCREEN_PACKS);

@@ -2,6 +2,10 @@
 #include "play_screens.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
@@ -10,6 +14,7 @@
 #include "game/play/board_play.h"
 #include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
+#include "game/rules/board_pairs.h"
 #include "game/rules/deal_planner.h"
 #include "game/rules/free_rule.h"
 #include "game/rules/tile_geometry.h"
@@ -17,6 +22,14 @@
 
 void PLAY_SCREENS::SetUp()
 {
+    // A profile folder of this test's own: the tests run side by side and
+    // each saves its player.
+    const char* base = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path home = std::filesystem::path(base ? base : "/tmp") /
+                                       ("shell-play-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
     ASSERT_TRUE(m_game.start());
     ASSERT_TRUE(m_game.load());
     m_manager = &m_game.manager();
@@ -41,11 +54,22 @@ void PLAY_SCREENS::start_level(int pack, int level)
     m.change_screen();
 }
 
+void PLAY_SCREENS::step(int n)
+{
+    MAHJONG_GAME_MANAGER& m = *m_manager;
+    for (int i = 0; i < n; ++i) {
+        // A trophy won on the way is looked at and closed, as a player does.
+        if (m.m_trophy_popup && m.m_trophy_popup->is_shown() && !m.m_trophy_popup->m_slide.m_active)
+            m_game.key(SDLK_RETURN);
+        m_game.step(1);
+    }
+}
+
 bool PLAY_SCREENS::wait_for_start_panel()
 {
     MAHJONG_GAME_MANAGER& m = *m_manager;
     for (int i = 0; i < 3000; ++i) {
-        m_game.step(1);
+        step(1);
         if (m.m_current_screen == SCREEN_LEVEL_START && m.m_show_start_panel && !m.m_menu_tween.m_active &&
             m.m_level_start.m_start_panel->get_position().m_y > 0.0f)
             return true;
@@ -68,7 +92,7 @@ bool PLAY_SCREENS::start_play()
 bool PLAY_SCREENS::wait_for_screen(SCREEN_ID screen, int max_updates)
 {
     for (int i = 0; i < max_updates && m_manager->m_current_screen != screen; ++i)
-        m_game.step(1);
+        step(1);
     return m_manager->m_current_screen == screen;
 }
 
@@ -76,7 +100,7 @@ void PLAY_SCREENS::wait_until_quiet()
 {
     BOARD_PLAY& play = *m_manager->m_board->m_play;
     for (int i = 0; i < 3000 && (play.m_motion.is_moving() || !play.m_running); ++i)
-        m_game.step(1);
+        step(1);
 }
 
 int PLAY_SCREENS::chip_x(const CHIP& chip)
@@ -91,29 +115,37 @@ int PLAY_SCREENS::chip_y(const CHIP& chip)
 
 int PLAY_SCREENS::clear_board()
 {
-    // The deal's own clearing order: a greedy player could run out of moves.
+    // The deal's own clearing order where it stands free, else any free pair:
+    // a greedy player alone could run out of moves.
     MAHJONG_GAME_MANAGER& m = *m_manager;
     std::vector<std::pair<TILE*, TILE*>> order;
     for (const DEAL_PAIR& pair : m.m_board->m_deal_plan.m_pairs)
         order.emplace_back(pair.m_first, pair.m_second);
-    size_t next = 0;
     int pairs = 0;
     for (int round = 0; round < 2000 && m.m_current_screen == SCREEN_PLAYING; ++round) {
         const std::vector<TILE*> standing = tiles_of(m.m_board->m_chips);
-        auto stands = [&](TILE* t) { return std::find(standing.begin(), standing.end(), t) != standing.end(); };
-        while (next < order.size() && !(stands(order[next].first) && stands(order[next].second)))
-            ++next;
-        if (next == order.size() || !m.m_board->m_play->m_running ||
-            !is_chip_free(*order[next].first, standing) || !is_chip_free(*order[next].second, standing)) {
-            m_game.step(5);
+        auto takeable = [&](TILE* t) {
+            return std::find(standing.begin(), standing.end(), t) != standing.end() && is_chip_free(*t, standing);
+        };
+        TILE* a = nullptr;
+        TILE* b = nullptr;
+        for (const auto& pair : order)
+            if (takeable(pair.first) && takeable(pair.second)) {
+                a = pair.first;
+                b = pair.second;
+                break;
+            }
+        if (!a)
+            find_hint(standing, a, b);
+        if (!a || !b || !m.m_board->m_play->m_running) {
+            step(5);
             continue;
         }
-        const CHIP& first = *chip_of(order[next].first);
-        const CHIP& second = *chip_of(order[next].second);
+        const CHIP& first = *chip_of(a);
+        const CHIP& second = *chip_of(b);
         const int x2 = chip_x(second), y2 = chip_y(second);
         m_game.click(chip_x(first), chip_y(first));
         m_game.click(x2, y2);
-        ++next;
         ++pairs;
     }
     return pairs;

@@ -25,6 +25,8 @@ protected:
     void wait_until_quiet();
     // Clicks free pairs until the result panel shows; the pairs clicked.
     int clear_board();
+    // n updates, closing any trophy pop-up that comes up.
+    void step(int n);
     // Updates until `screen` is current (false after max_updates).
     bool wait_for_screen(SCREEN_ID screen, int max_updates = 3000);
     // Where a player clicks the chip.

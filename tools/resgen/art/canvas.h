@@ -17,8 +17,7 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    // Writes the picture as PNG, or as JPEG when the name ends in ".jpg"
-    // (opaque pictures), making missing folders first; prints the
+    // Writes the picture as PNG, making missing folders first; prints the
     // file it could not write and returns false on failure.
     bool save(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tools/resgen/art/canvas.h"
+#include "tools/resgen/art/career_art.h"
 #include "tools/resgen/art/panel_art.h"
 
 namespace {
@@ -597,7 +598,7 @@ bool write_room(const std::string& path, const ROOM_THEME& t)
     cairo_set_source(cr, v);
     cairo_paint(cr);
     cairo_pattern_destroy(v);
-    return c.save(path);
+    return save_jpeg(c, path);
 }
 
 } // namespace
