@@ -98,7 +98,9 @@ TEST_F(PLAY_SCREENS, AWeakerReplayKeepsTheBestScoreAndQueuesNoUnlock)
     start_level(1, 2);
     ASSERT_TRUE(wait_for_start_panel());
     ASSERT_TRUE(start_play());
-    clear_board();
+    wait_until_quiet();
+    // Won with the level's first money: the board's end as the playing screen sees it.
+    m.show_level_result();
     ASSERT_EQ(m.m_current_screen, SCREEN_LEVEL_RESULT);
     EXPECT_TRUE(m.m_unlock_queue.empty());
     EXPECT_EQ(m.m_player->m_lastlevel, 7);
@@ -113,10 +115,12 @@ TEST_F(PLAY_SCREENS, TwentiethLevelLeadsToThePacksAndDropsTheUnlock)
     start_level(1, 20);
     ASSERT_TRUE(wait_for_start_panel());
     ASSERT_TRUE(start_play());
-    clear_board();
+    wait_until_quiet();
+    const int last_level = m.m_player->m_lastlevel;
+    m.show_level_result();
     ASSERT_EQ(m.m_current_screen, SCREEN_LEVEL_RESULT);
+    EXPECT_EQ(m.m_player->m_lastlevel, last_level) << "no level 21 to point at";
     EXPECT_EQ(m.m_unlock_queue, std::vector<int>{20}) << "pack 2 level 1 opens";
-    EXPECT_EQ(m.m_player->m_lastlevel, m.m_player->m_lastlevel) << "unchanged after a twentieth level";
     for (int i = 0; i < 600 && m.m_menu_tween.m_active; ++i)
         step(1);
     m_game.key(SDLK_RETURN);
