@@ -26,9 +26,6 @@ using namespace KEL;
 
 namespace {
 
-constexpr int LAST_PACK = 6;
-constexpr int LEVELS_PER_PACK = 20;
-
 // Alpha of the sprite's first corner.
 unsigned corner_alpha(const KC_SPRITE& sprite)
 {
@@ -60,11 +57,11 @@ void MAHJONG_GAME_MANAGER::show_level_result()
 {
     LEVEL_RESULT_STATE& r = m_level_result;
     const int pack = m_current_pack, level = m_current_level;
-    if (m_player && pack >= 1 && pack <= LAST_PACK && level >= 1 && level <= LEVELS_PER_PACK) {
+    if (m_player && pack >= 1 && pack <= PLAYER_PACKS && level >= 1 && level <= PLAYER_LEVELS_PER_PACK) {
         const int next = level_stars_index(pack, level) + 1;
         if (next < PLAYER_LEVELS && m_player->m_level_stars[next] == -1) {
             m_unlock_queue.push_back(level);
-            if (level < LEVELS_PER_PACK) {
+            if (level < PLAYER_LEVELS_PER_PACK) {
                 m_player->m_lastlevel = level + 1;
                 m_player->m_lastpack = pack;
             }
@@ -163,10 +160,10 @@ void MAHJONG_GAME_MANAGER::update_level_result()
     }
     if ((s.m_panel_ok_button && s.m_panel_ok_button->update() == KC_RESULT_CLICKED) || enter_or_escape_released()) {
         play_sound("button_click.ogg");
-        const bool last_level = m_current_pack == LAST_PACK && m_current_level == LEVELS_PER_PACK;
+        const bool last_level = m_current_pack == PLAYER_PACKS && m_current_level == PLAYER_LEVELS_PER_PACK;
         if (get_consts().comics_end && last_level && m_player && !m_player->m_seen_end_comics) {
             show_finale_comic();
-        } else if (m_current_level == LEVELS_PER_PACK) {
+        } else if (m_current_level == PLAYER_LEVELS_PER_PACK) {
             m_requested_screen = SCREEN_PACKS;
             m_unlock_queue.clear();
         } else {
