@@ -6,22 +6,11 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config
   libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dev libgl1-mesa-dri libegl-mesa0
-  libstb-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libvorbis-dev
+  libstb-dev libjpeg-dev libpugixml-dev libminizip-dev zlib1g-dev libopenal-dev libvorbis-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-arphic-ukai zip unzip
   googletest libgtest-dev libgmock-dev libbenchmark-dev)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  # env after sudo: sudo drops the caller's environment.
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install_packages.sh "${packages[@]}"
 
 name=${1:-release}
 shift || true

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds twice (plain and with address/undefined sanitizers) and runs every test in both.
+# Builds twice (plain and with address/undefined sanitizers) and runs every test in both,
+# then runs every loader's fuzz program for 30 s; a crash there fails too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,4 +12,5 @@ for variant in test asan; do
   echo "== tests: $variant build"
   (cd "build/$variant" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
 done
+scripts/fuzz.sh 30 "$(( jobs > 12 ? 6 : (jobs + 1) / 2 ))" || status=1
 exit $status
