@@ -1,20 +1,14 @@
 #include "engine/render/render.h"
 
-#include <climits>
+#include <fstream>
+#include <iterator>
 #include <vector>
-
-#define STB_IMAGE_IMPLEMENTATION
-// A damaged header that claims a giant picture fails at once instead of
-// asking for gigabytes; no texture can be larger anyway.
-#define STBI_MAX_DIMENSIONS 16384
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb_image.h>
 
 #include "engine/core/globals.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/picture_decoder.h"
 
 namespace KEL {
 
@@ -34,13 +28,6 @@ KC_MATRIX view_flip()
     flip.m_rows[2][2] = -1.0f;
     return flip;
 }
-
-struct STB_PIXELS {
-    unsigned char* m_data = nullptr;
-    int m_width = 0;
-    int m_height = 0;
-    ~STB_PIXELS() { stbi_image_free(m_data); }
-};
 
 } // namespace
 
@@ -212,20 +199,21 @@ KC_TEXTURE* KC_RENDER::texture_from_pixels(unsigned char* rgba, int width, int h
 
 KC_TEXTURE* KC_RENDER::load_texture_file(const char* path)
 {
-    STB_PIXELS pixels;
-    if (path)
-        pixels.m_data = stbi_load(path, &pixels.m_width, &pixels.m_height, nullptr, 4);
-    KC_TEXTURE* texture = pixels.m_data ? texture_from_pixels(pixels.m_data, pixels.m_width, pixels.m_height) : nullptr;
-    return texture ? texture : texture_fallback();
+    // Through memory, so that a file meets the same checks as an archive entry.
+    std::vector<unsigned char> bytes;
+    if (path) {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return load_texture_memory(bytes.data(), bytes.size());
 }
 
 KC_TEXTURE* KC_RENDER::load_texture_memory(const unsigned char* bytes, size_t size)
 {
-    STB_PIXELS pixels;
-    if (bytes && size > 0 && size <= size_t(INT_MAX))
-        pixels.m_data =
-            stbi_load_from_memory(bytes, int(size), &pixels.m_width, &pixels.m_height, nullptr, 4);
-    KC_TEXTURE* texture = pixels.m_data ? texture_from_pixels(pixels.m_data, pixels.m_width, pixels.m_height) : nullptr;
+    KC_PICTURE picture;
+    KC_TEXTURE* texture = decode_picture(bytes, size, picture)
+                              ? texture_from_pixels(picture.m_rgba.get(), picture.m_width, picture.m_height)
+                              : nullptr;
     return texture ? texture : texture_fallback();
 }
 

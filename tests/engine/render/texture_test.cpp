@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,4 +131,24 @@ TEST(TEXTURES, WithoutADefaultTextureAFailureIsReportedAndNullReturned)
     ASSERT_EQ(box.m_shown.size(), 1u);
     EXPECT_EQ(box.m_shown[0].m_caption, "error");
     EXPECT_EQ(box.m_shown[0].m_text, "defaultTexture not exist!!!");
+}
+
+TEST(TEXTURES, DamagedJpegFilesFoundByTheFuzzerGiveTheDefaultTexture)
+{
+    // Each one made the former JPEG decoder write or read past its Huffman
+    // tables or shift its bit buffer out of range: a DHT segment whose later
+    // tables claim thousands of codes, a scan naming a table never defined,
+    // such a table behind a fill byte before the start marker, and entropy
+    // data that drives the bit count below zero.
+    RECORDING_RENDER r;
+    for (const char* name : {"jpeg-huffman-too-many-codes.jpg", "jpeg-scan-undefined-table.jpg",
+                             "jpeg-fill-bytes-before-start.jpg", "jpeg-code-bits-negative.jpg"}) {
+        const std::string fixture = std::string(KEL_SOURCE_DIR) + "/tests/engine/render/fixtures/" + name;
+        std::ifstream in(fixture, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(r.render.load_texture_memory(bytes.data(), bytes.size()), r.render.m_default_texture) << name;
+        EXPECT_EQ(r.render.load_texture_file(fixture.c_str()), r.render.m_default_texture) << name;
+    }
+    EXPECT_EQ(r.render.m_textures.size(), 1u);
 }
