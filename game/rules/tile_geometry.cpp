@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
+#include <algorithm>
 
 int g_tile_size_x = 0;
 int g_tile_size_y = 0;
@@ -19,9 +19,14 @@ int g_layout_columns = 0;
 
 namespace {
 
-int whole_number(const pugi::xml_node& node, const char* name)
+// Far beyond any tile set, yet small enough that the placement arithmetic
+// (sizes times layouts, layers times offsets) stays within an int.
+constexpr int MAX_GEOMETRY = 4096;
+
+// Clamped as read: a number beyond the range is its nearest end.
+int whole_number(const pugi::xml_node& node, const char* name, int low)
 {
-    return KEL::read_int(node, name);
+    return std::clamp(KEL::read_int(node, name), low, MAX_GEOMETRY);
 }
 
 } // namespace
@@ -39,18 +44,18 @@ int read_tile_geometry(const pugi::xml_document& tiles, const std::string& set_n
             break;
         }
     }
-    const int size_x = whole_number(geometry, "sizeX");
-    const int size_y = whole_number(geometry, "sizeY");
+    const int size_x = whole_number(geometry, "sizeX", 0);
+    const int size_y = whole_number(geometry, "sizeY", 0);
     if (size_x <= 0 || size_y <= 0)
         return -1;
     g_tile_size_x = size_x;
     g_tile_size_y = size_y;
-    g_layer_offset_x = whole_number(geometry, "layer_offsetX");
-    g_layer_offset_y = whole_number(geometry, "layer_offsetY");
-    g_shadow_offset_x = whole_number(geometry, "shadow_offsetX");
-    g_shadow_offset_y = whole_number(geometry, "shadow_offsetY");
-    g_layout_rows = whole_number(layout, "rows");
-    g_layout_columns = whole_number(layout, "columns");
+    g_layer_offset_x = whole_number(geometry, "layer_offsetX", -MAX_GEOMETRY);
+    g_layer_offset_y = whole_number(geometry, "layer_offsetY", -MAX_GEOMETRY);
+    g_shadow_offset_x = whole_number(geometry, "shadow_offsetX", -MAX_GEOMETRY);
+    g_shadow_offset_y = whole_number(geometry, "shadow_offsetY", -MAX_GEOMETRY);
+    g_layout_rows = whole_number(layout, "rows", 0);
+    g_layout_columns = whole_number(layout, "columns", 0);
     return 1;
 }
 

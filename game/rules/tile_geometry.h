@@ -27,6 +27,8 @@ struct TILE_SET_INFO {
 // Reads the geometry into the globals and the named set into `set` (left
 // empty when there is no such set). A tile size that is not positive is
 // refused: the previous geometry stays and -1 is returned; otherwise 1.
+// Numbers are clamped as read: sizes, rows and columns to at most 4096,
+// offsets to -4096..4096, rows and columns to 0 or more.
 int read_tile_geometry(const pugi::xml_document& tiles, const std::string& set_name, TILE_SET_INFO& set);
 
 // Screen position of the layout grid's top-left corner for the current

@@ -172,4 +172,33 @@ TEST(TileGeometry, OriginAndRefusedSize)
     EXPECT_EQ(board.m_origin_x, 78.0f);
 }
 
+TEST(TileGeometry, NumbersBeyondAnyTileSetAreClampedAsRead)
+{
+    const STANDARD_GEOMETRY restore;
+    MAHJONG_BOARD board(1024, 768);
+    // Found by the tiles.xml fuzzer: 187777777777777777 columns overflowed
+    // the layout origin's arithmetic.
+    pugi::xml_document fixture;
+    const std::string path = std::string(KEL_SOURCE_DIR) + "/tests/game/board/fixtures/tiles-layout-columns-beyond-int.xml";
+    ASSERT_TRUE(fixture.load_file(path.c_str()));
+    EXPECT_EQ(board.load_tile_geometry(fixture, "2"), 1);
+    EXPECT_EQ(g_layout_columns, 4096);
+    EXPECT_EQ(g_layout_rows, 10);
+    EXPECT_EQ(board.m_origin_x, 24.0f + 6.0f + (10 - 2048) * 48.0f);
+
+    pugi::xml_document extremes;
+    ASSERT_TRUE(extremes.load_string("<tiles sizeX=\"99999999999\" sizeY=\"62\" layer_offsetX=\"-99999999999\""
+                                     " layer_offsetY=\"5000\" shadow_offsetX=\"-4097\" shadow_offsetY=\"4096\"/>"
+                                     "<layout rows=\"-3\" columns=\"18\"/>"));
+    EXPECT_EQ(board.load_tile_geometry(extremes, "1"), 1);
+    EXPECT_EQ(g_tile_size_x, 4096);
+    EXPECT_EQ(g_tile_size_y, 62);
+    EXPECT_EQ(g_layer_offset_x, -4096);
+    EXPECT_EQ(g_layer_offset_y, 4096);
+    EXPECT_EQ(g_shadow_offset_x, -4096);
+    EXPECT_EQ(g_shadow_offset_y, 4096);
+    EXPECT_EQ(g_layout_rows, 0);
+    EXPECT_EQ(g_layout_columns, 18);
+}
+
 } // namespace
