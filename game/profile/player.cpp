@@ -449,11 +449,13 @@ int MAHJONG_PLAYER::save(const char* file_path)
     }
 
     std::string utf8_name = pugi::as_utf8(m_name);
-    for (pugi::xml_node candidate : doc.children("player")) {
-        if (utf8_name == candidate.attribute("name").value()) {
+    // Every record of the name goes: with one left behind (a file edited by
+    // hand), the next start would read that stale one.
+    for (pugi::xml_node candidate = doc.child("player"); candidate;) {
+        const pugi::xml_node next = candidate.next_sibling("player");
+        if (utf8_name == candidate.attribute("name").value())
             doc.remove_child(candidate);
-            break;
-        }
+        candidate = next;
     }
     pugi::xml_attribute last = doc.child("lastplayer").attribute("lpname");
     if (last)

@@ -199,6 +199,28 @@ TEST_F(PLAYER_FILE_FIXTURE, SaveNeverWritesOverAFileThatDidNotParse)
     EXPECT_STREQ(doc.child("player").attribute("name").value(), "New");
 }
 
+TEST_F(PLAYER_FILE_FIXTURE, SavingAPlayerWhoseNameTheFileHoldsTwiceKeepsOnlyTheSavedRecord)
+{
+    // Found by the player file fuzzer: the second "Anna" was left behind, and
+    // the next start read the progress from that stale record.
+    const std::string fixture = std::string(KEL_SOURCE_DIR) + "/tests/game/player/fixtures/player-name-twice.xml";
+    write_file(m_path, read_file(fixture));
+    MAHJONG_PLAYER p(L"Anna", m_path);
+    EXPECT_EQ(p.m_money, 1250);
+    p.m_money = 777;
+    p.m_lastlevel = 9;
+    ASSERT_EQ(p.save(), 1);
+    pugi::xml_document doc;
+    ASSERT_EQ(read_player_document(m_path, doc), PLAYER_FILE_OK);
+    int records = 0;
+    for (pugi::xml_node player : doc.children("player"))
+        records += std::string(player.attribute("name").value()) == "Anna";
+    EXPECT_EQ(records, 1);
+    MAHJONG_PLAYER again(L"Anna", m_path);
+    EXPECT_EQ(again.m_money, 777);
+    EXPECT_EQ(again.m_lastlevel, 9);
+}
+
 TEST_F(PLAYER_FILE_FIXTURE, FailedWriteLeavesTheOldFileWholeAndReportsFailure)
 {
     write_file(m_path, k_two_players);
