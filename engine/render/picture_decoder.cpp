@@ -3,6 +3,7 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -81,6 +82,27 @@ bool decode_jpeg(const unsigned char* bytes, size_t size, KC_PICTURE& picture)
     return true;
 }
 
+// stb_image reserves a PNG data chunk's stated length before it looks for
+// the bytes: a few bytes claiming gigabytes would reserve them. A chunk
+// longer than what follows it is damage the decoder would refuse anyway.
+bool png_chunks_fit(const unsigned char* bytes, size_t size)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(bytes, signature, 8) != 0)
+        return true;
+    size_t at = 8;
+    while (size - at >= 12) {
+        const size_t length =
+            (size_t(bytes[at]) << 24) | (size_t(bytes[at + 1]) << 16) | (size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 } // namespace
 
 bool decode_picture(const unsigned char* bytes, size_t size, KC_PICTURE& picture)
@@ -90,6 +112,8 @@ bool decode_picture(const unsigned char* bytes, size_t size, KC_PICTURE& picture
         return false;
     if (is_jpeg(bytes, size))
         return decode_jpeg(bytes, size, picture);
+    if (!png_chunks_fit(bytes, size))
+        return false;
     int width = 0, height = 0;
     unsigned char* rgba = stbi_load_from_memory(bytes, int(size), &width, &height, nullptr, 4);
     if (!rgba)

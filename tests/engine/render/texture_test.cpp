@@ -133,16 +133,18 @@ TEST(TEXTURES, WithoutADefaultTextureAFailureIsReportedAndNullReturned)
     EXPECT_EQ(box.m_shown[0].m_text, "defaultTexture not exist!!!");
 }
 
-TEST(TEXTURES, DamagedJpegFilesFoundByTheFuzzerGiveTheDefaultTexture)
+TEST(TEXTURES, DamagedPicturesFoundByTheFuzzerGiveTheDefaultTexture)
 {
-    // Each one made the former JPEG decoder write or read past its Huffman
-    // tables or shift its bit buffer out of range: a DHT segment whose later
-    // tables claim thousands of codes, a scan naming a table never defined,
-    // such a table behind a fill byte before the start marker, and entropy
-    // data that drives the bit count below zero.
+    // The JPEG files made the former JPEG decoder write or read past its
+    // Huffman tables or shift its bit buffer out of range: a DHT segment whose
+    // later tables claim thousands of codes, a scan naming a table never
+    // defined, such a table behind a fill byte before the start marker, and
+    // entropy data that drives the bit count below zero. The PNG file's data
+    // chunk claims 2 GB, which the decoder reserved before reading.
     RECORDING_RENDER r;
     for (const char* name : {"jpeg-huffman-too-many-codes.jpg", "jpeg-scan-undefined-table.jpg",
-                             "jpeg-fill-bytes-before-start.jpg", "jpeg-code-bits-negative.jpg"}) {
+                             "jpeg-fill-bytes-before-start.jpg", "jpeg-code-bits-negative.jpg",
+                             "png-chunk-claims-2-gigabytes.png"}) {
         const std::string fixture = std::string(KEL_SOURCE_DIR) + "/tests/engine/render/fixtures/" + name;
         std::ifstream in(fixture, std::ios::binary);
         const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
