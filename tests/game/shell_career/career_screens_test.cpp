@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "game/play/mahjong_board.h"
 #include "game/shell/message_box.h"
@@ -53,8 +54,11 @@ TEST_F(CareerScreens, PacksScreenOpensPackOneAndExplainsEachLock)
     EXPECT_EQ(SCREEN_PACKS, manager().m_requested_screen);
     game.settle();
     game.screenshot("packs_locked_message");
-    manager().m_message_box->hide();
+    // Its OK closes it, and the screen takes clicks again.
+    const KEL::KC_POINT ok = manager().m_message_box->m_ok_button->get_position();
+    game.click(static_cast<int>(ok.m_x), static_cast<int>(ok.m_y));
     game.settle();
+    EXPECT_FALSE(manager().m_message_box->is_shown());
 
     // Pack 4 needs a higher rank, named in the message.
     game.click_pack(4);
