@@ -230,7 +230,7 @@ void MAHJONG_GAME_MANAGER::draw_level_result()
         font->m_alignment = KC_ALIGN_CENTER;
         font->draw_wide_text(static_cast<int>(px + c.pos_tasks_text_end.x + c.tasks_offset_x_end),
                              static_cast<int>(py + c.pos_tasks_text_end.y),
-                             std::to_wstring(r.m_level_specials).c_str());
+                             std::to_wstring(m_level_specials).c_str());
     }
     KC_SPRITE* special = m_level_start.m_special_icon;
     if (special)

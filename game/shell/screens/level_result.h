@@ -23,6 +23,4 @@ struct LEVEL_RESULT_STATE {
     int m_stage = 1;
     // Worked out by the draw, read by the update.
     bool m_task_met[2] = {false, false};
-    // Special chips of the level as dealt (the board counts them down).
-    int m_level_specials = 0;
 };

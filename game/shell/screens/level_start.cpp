@@ -67,9 +67,6 @@ void MAHJONG_GAME_MANAGER::build_level_start()
         m_star_sprite->m_transform->m_pivot_y = static_cast<float>(m_star_sprite->m_height / 2);
     }
     m_star_sprite->set_uv(0.5f, 0.0f, 1.0f, 1.0f);
-    // The level's specials, before play takes any away: the result shows them.
-    if (m_board)
-        m_level_result.m_level_specials = m_board->m_specials;
 
     s.m_start_tasks.clear();
     if (m_board)
@@ -170,7 +167,8 @@ void MAHJONG_GAME_MANAGER::update_level_start()
     }
     if (m_tutorial.m_active && (m_tutorial.m_step == 0 || m_tutorial.m_step == 7))
         next_tutorial_step();
-    if (s.m_panel_ok_button->update() == KC_RESULT_CLICKED || enter_or_escape_released()) {
+    if ((s.m_panel_ok_button->update() == KC_RESULT_CLICKED || enter_or_escape_released()) &&
+        !m_tutorial.m_text_tween.m_active) {
         if (m_player && m_player->m_do_tiles_shadowing)
             play.start_darken_fade(true);
         hide_tutorial_text();

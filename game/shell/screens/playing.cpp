@@ -104,6 +104,7 @@ void MAHJONG_GAME_MANAGER::answer_in_game_question()
     case PLAY_QUESTION_RESTART:
     case PLAY_QUESTION_NO_MOVES:
         play.m_motion.start_slide();
+        m_tutorial.m_text_tween.stop();
         m_tutorial.m_active = false;
         if (m_player && m_player->m_tutorial_show && m_current_pack == 1 && m_current_level == 1) {
             m_tutorial.m_active = true;

@@ -47,6 +47,7 @@ void PLAY_SCREENS::start_level(int pack, int level)
     m.m_board = new MAHJONG_BOARD(m.m_player->m_tileset, m.m_player, m.m_board_dim_layer);
     m.m_board->load_level("pk" + std::to_string(pack) + "lv" + std::to_string(level) + ".xml");
     m.m_board->start_level(pack, level);
+    m.m_level_specials = m.m_board->m_specials;
     ASSERT_NE(m.m_board->m_hud, nullptr);
     fill_menu_slots(m.m_board->m_hud->m_menu, m);
     m.build_level_start();
