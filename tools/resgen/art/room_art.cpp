@@ -96,6 +96,7 @@ void paint_wall(cairo_t* cr, const ROOM_THEME& t)
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.82, 0);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
+    cairo_pattern_destroy(glow);
 }
 
 // A carved lattice window panel between x0 and x1, low in contrast.
@@ -194,6 +195,7 @@ void paint_lantern(cairo_t* cr, const ROOM_THEME& t, double cx, double top)
     cairo_set_source(cr, halo);
     cairo_arc(cr, cx, cy, 90, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_pattern_destroy(halo);
     ellipse(cr, cx, cy, 30, 34, 0);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - 8, cy - 10, 4, cx, cy, 36);
     const ART_COLOR hi = shade(t.accent, 0.5), lo = shade(t.accent, -0.35);
