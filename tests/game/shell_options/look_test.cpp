@@ -120,7 +120,11 @@ TEST_F(CREDITS_MEMORY, TenThousandFramesOfTheCreditsKeepTheirMemory)
         step();
         render_frame();
     }
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed blocks in quarantine, so only the
+    // plain build can weigh the resident memory.
     EXPECT_LT(resident_kb() - before, 1024L);
+#endif
     EXPECT_EQ(legal->m_ref_count, references) << "the legal line's document is taken once";
 }
 
