@@ -4,17 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
-#include "engine/core/callback.h"
-#include "engine/core/globals.h"
-#include "engine/startup/app_entry.h"
-#include "game/shell/app_callbacks.h"
+#include "game_child.h"
 
 namespace {
 
@@ -23,72 +17,30 @@ struct STARTUP_RESULT {
     long peak_kb = 0;
 };
 
-int g_result_pipe = -1;
 std::chrono::steady_clock::time_point g_started;
 
-// The game's render slot, ending the process after the first frame drawn
-// once loading is done.
-int render_then_report(intptr_t data)
+// Ends the child after the first frame drawn once loading is done.
+void report_first_screen()
 {
-    const int drawn = on_app_render(data);
     if (!g_loading_done)
-        return drawn;
+        return;
     STARTUP_RESULT result;
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - g_started).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     result.peak_kb = usage.ru_maxrss;
-    (void)!write(g_result_pipe, &result, sizeof result);
-    _exit(0);
-}
-
-KEL::KC_CALLBACK g_render_slot{0, "", render_then_report};
-
-// The game fills its slots in app_main; the loop's start hook then puts the
-// reporting render slot in place of the game's.
-int swap_render_slot(intptr_t)
-{
-    KEL::g_on_render = &g_render_slot;
-    return 0;
-}
-
-KEL::KC_CALLBACK g_loop_start_slot{0, "", swap_render_slot};
-
-// One start in a child process: the same path as the game's app_main with
-// the render slot swapped.
-STARTUP_RESULT start_once()
-{
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        g_started = std::chrono::steady_clock::now();
-        g_result_pipe = pipe_ends[1];
-        KEL::g_app_main = nullptr;
-        KEL::g_on_loop_start = &g_loop_start_slot;
-        app_main(0);
-        _exit(1);
-    }
-    close(pipe_ends[1]);
-    STARTUP_RESULT result;
-    const ssize_t got = read(pipe_ends[0], &result, sizeof result);
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got == static_cast<ssize_t>(sizeof result) ? result : STARTUP_RESULT{};
+    game_child::send_result(result);
 }
 
 void BM_StartToFirstScreen(benchmark::State& state)
 {
-    std::filesystem::current_path(std::filesystem::path(KEL_TEST_RESOURCES).parent_path());
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "mahjong-bench-home";
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    game_child::prepare("mahjong-bench-home");
     long peak_kb = 0;
     for (auto _ : state) {
-        const STARTUP_RESULT result = start_once();
+        const STARTUP_RESULT result = game_child::run<STARTUP_RESULT>([] {
+            g_started = std::chrono::steady_clock::now();
+            game_child::run_app_main(report_first_screen);
+        });
         if (result.seconds <= 0.0) {
             state.SkipWithError("the game did not reach its first screen");
             return;
