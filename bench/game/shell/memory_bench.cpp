@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "game_child.h"
+#include "game/profile/player.h"
 #include "tests/support/shell_harness.h"
 
 namespace {
