@@ -3,6 +3,7 @@
 // level that was not saved yet.
 #include "tests/game/shell_title/title_fixture.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,8 +74,10 @@ protected:
 TEST_F(RESTART, KilledAtRandomMomentsTheNextStartFindsEverySavedLevel)
 {
     std::mt19937 random(21);
-    // From the middle of loading to well into the session.
-    std::uniform_int_distribution<int> delay_ms(150, 2500);
+    // Most kills fall into the session, counted from its start so that a
+    // busy machine cannot push them all into loading; every fifth falls
+    // into the start itself.
+    std::uniform_int_distribution<int> session_ms(0, 1500), start_ms(0, 400);
     int saved = 0; // levels whose save returned before a kill
     bool named = false;
     for (int kill_number = 1; kill_number <= KILLS; ++kill_number) {
@@ -87,7 +90,12 @@ TEST_F(RESTART, KilledAtRandomMomentsTheNextStartFindsEverySavedLevel)
             session(ends[1]);
         }
         close(ends[1]);
-        const int wait = delay_ms(random);
+        const bool in_start = kill_number % 5 == 0;
+        if (!in_start) {
+            pollfd started{ends[0], POLLIN, 0};
+            ASSERT_EQ(poll(&started, 1, 120000), 1) << "kill " << kill_number << ": the session never started";
+        }
+        const int wait = in_start ? start_ms(random) : session_ms(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         kill(pid, SIGKILL);
         int status = 0;
@@ -97,7 +105,8 @@ TEST_F(RESTART, KilledAtRandomMomentsTheNextStartFindsEverySavedLevel)
         while (read(ends[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
             reports.push_back(value);
         close(ends[0]);
-        const std::string when = "kill " + std::to_string(kill_number) + " after " + std::to_string(wait) + " ms";
+        const std::string when = "kill " + std::to_string(kill_number) + (in_start ? " into the start" : " into the session")
+            + " after " + std::to_string(wait) + " ms";
         // A child that ended by itself failed its own checks.
         ASSERT_TRUE(WIFSIGNALED(status)) << when << ": status " << WEXITSTATUS(status);
         if (!reports.empty()) {
