@@ -11,6 +11,18 @@ namespace KEL {
 
 namespace {
 
+// Mouse buttons pressed in the current pump, and releases held back for the
+// next one: a tap that presses and releases within one update (a touchpad's
+// tap-to-click) is then seen as a press, then a release, so buttons that act
+// on a press followed by a release still answer it.
+uint32_t g_pressed_this_pump = 0;
+uint32_t g_held_releases = 0;
+
+uint32_t button_bit(int code)
+{
+    return code > 0 && code < 32 ? 1u << code : 0u;
+}
+
 void handle_window_event(const SDL_WindowEvent& event)
 {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -39,12 +51,20 @@ void handle_event(KC_INPUT& input, const SDL_Event& event)
         input.move_mouse(x, y);
         break;
     }
-    case SDL_MOUSEBUTTONDOWN:
-        input.on_key_down(button_code_from_sdl(event.button.button));
+    case SDL_MOUSEBUTTONDOWN: {
+        const int code = button_code_from_sdl(event.button.button);
+        g_pressed_this_pump |= button_bit(code);
+        input.on_key_down(code);
         break;
-    case SDL_MOUSEBUTTONUP:
-        input.on_key_up(button_code_from_sdl(event.button.button));
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const int code = button_code_from_sdl(event.button.button);
+        if (g_pressed_this_pump & button_bit(code))
+            g_held_releases |= button_bit(code);
+        else
+            input.on_key_up(code);
         break;
+    }
     case SDL_WINDOWEVENT:
         handle_window_event(event.window);
         break;
@@ -62,6 +82,13 @@ void handle_event(KC_INPUT& input, const SDL_Event& event)
 
 int pump_messages()
 {
+    if (g_input) {
+        for (int code = 1; code < 32; ++code)
+            if (g_held_releases & button_bit(code))
+                g_input->on_key_up(code);
+    }
+    g_held_releases = 0;
+    g_pressed_this_pump = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (g_input)

@@ -277,6 +277,21 @@ TEST_F(InputPump, MouseButtonsUseCodesOneTwoFour)
     EXPECT_EQ(g_ups, (std::vector<intptr_t>{1}));
 }
 
+// A tap-to-click presses and releases within one update: the press is seen
+// first, the release one update later, so a button still gets its click.
+TEST_F(InputPump, MouseTapWithinOneUpdateIsSeenAsPressThenRelease)
+{
+    push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    next_update();
+    EXPECT_EQ(key(KC_MOUSE_LEFT), 1);
+    next_update();
+    EXPECT_EQ(key(KC_MOUSE_LEFT), 255);
+    next_update();
+    EXPECT_EQ(key(KC_MOUSE_LEFT), 0);
+    EXPECT_EQ(g_ups, (std::vector<intptr_t>{1}));
+}
+
 TEST_F(InputPump, UntrackedKeysNeverTouchTheCounters)
 {
     push_key(SDL_KEYDOWN, SDLK_AUDIOPLAY); // an SDL key code far beyond 255
