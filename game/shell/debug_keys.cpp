@@ -1,5 +1,6 @@
 #include "game/shell/game_manager.h"
 
+#include "engine/kit/button.h"
 #include "engine/platform/input.h"
 #include "engine/sound/sound_stream.h"
 #include "game/audio/music_player.h"
@@ -94,4 +95,7 @@ void MAHJONG_GAME_MANAGER::open_all_levels()
         m_player->m_pack_unlocked[pack - 1] = 1;
         set_level_stars(*m_player, pack, 1, PLAYER_LEVELS_PER_PACK, 1);
     }
+    for (PACK_ITEM& pack : m_packs)
+        if (pack.m_button)
+            pack.m_button->set_normal();
 }

@@ -20,6 +20,7 @@
 #include "game/profile/mahjong_consts.h"
 #include "game/profile/player.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/screens/level_start.h"
 #include "game/shell/shell_sprites.h"
 #include "game/shell/text_format.h"
 #include "game/view/sprite_color.h"
@@ -37,18 +38,6 @@ constexpr const char* PAGE_PATTERN = " %i/2";
 
 const char* const k_room_pictures[PLAYER_PACKS] = {"Lotus_room.jpg",  "Crane_room2.jpg",     "Bamboo_room3.jpg",
                                                    "Phoenix_room.jpg", "CherryTree_room.jpg", "Dragon_room6.jpg"};
-
-template <void (MAHJONG_GAME_MANAGER::*HANDLER)()>
-int menu_slot(intptr_t manager)
-{
-    (reinterpret_cast<MAHJONG_GAME_MANAGER*>(manager)->*HANDLER)();
-    return 0;
-}
-
-KC_CALLBACK manager_slot(MAHJONG_GAME_MANAGER* manager, const char* name, int (*function)(intptr_t))
-{
-    return KC_CALLBACK{reinterpret_cast<intptr_t>(manager), name, function};
-}
 
 int pack_in_range(int pack)
 {
@@ -247,13 +236,8 @@ void MAHJONG_GAME_MANAGER::start_level_from_list(int pack, int level)
     const std::string file = "pk" + std::to_string(pack) + "lv" + std::to_string(level) + ".xml";
     if (!m_board) {
         m_board = new MAHJONG_BOARD(m_player->m_tileset, m_player, m_board_dim_layer);
-        if (m_board->m_hud) {
-            INGAME_MENU& menu = m_board->m_hud->m_menu;
-            menu.m_on_replay = manager_slot(this, "on_menu_restart", &menu_slot<&MAHJONG_GAME_MANAGER::on_menu_restart>);
-            menu.m_on_options = manager_slot(this, "on_menu_options", &menu_slot<&MAHJONG_GAME_MANAGER::on_menu_options>);
-            menu.m_on_main_menu = manager_slot(this, "on_menu_exit", &menu_slot<&MAHJONG_GAME_MANAGER::on_menu_exit>);
-            menu.m_on_tutorials = manager_slot(this, "on_menu_help", &menu_slot<&MAHJONG_GAME_MANAGER::on_menu_help>);
-        }
+        if (m_board->m_hud)
+            fill_menu_slots(m_board->m_hud->m_menu, *this);
         if (m_board->m_play && m_strings)
             m_board->m_play->m_xray_message = m_strings->get_text("comics_txt_continue");
     }

@@ -361,6 +361,8 @@ void MAHJONG_GAME_MANAGER::confirm_options()
         m_screen_fader.start(g_fade_in_out_time, m_dim_layer, false);
     m_menu_tween.start(o.m_panel->get_position().m_y, static_cast<float>(get_consts().m_slide_offset),
                        g_fade_in_out_time);
+    if (m_menu_bar.m_options_button)
+        m_menu_bar.m_options_button->set_normal();
 }
 
 void MAHJONG_GAME_MANAGER::apply_options()
