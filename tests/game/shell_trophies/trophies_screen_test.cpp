@@ -20,12 +20,17 @@ namespace {
 
 class TROPHIES_SCREEN : public SHELL_GAME {
 protected:
+    // The packs screen, then the menu bar's trophies button, as a player goes.
     void open_screen()
     {
-        game().build_trophies();
-        game().m_requested_screen = SCREEN_TROPHIES;
+        game().m_requested_screen = SCREEN_PACKS;
         game().change_screen();
         m_game.run_seconds(1.5f);
+        ASSERT_EQ(SCREEN_PACKS, game().m_current_screen);
+        const KEL::KC_POINT button = game().m_menu_bar.m_trophies_button->get_position();
+        m_game.click(static_cast<int>(button.m_x), static_cast<int>(button.m_y));
+        m_game.run_seconds(2.0f);
+        ASSERT_EQ(SCREEN_TROPHIES, game().m_current_screen);
     }
 
     void click_page_arrow()
