@@ -150,7 +150,6 @@ TEST_F(TUTORIAL_LEVEL, StepsFollowInOrderWithTheirFramesArrowsAndLocks)
     ASSERT_EQ(1u, tutorial().m_arrows.size());
     EXPECT_EQ(512.0f - 180.0f, tutorial().m_arrows[0].m_x) << "left of the resting level-start panel";
     EXPECT_EQ(768.0f / 2 - 13 + 10, tutorial().m_arrows[0].m_y);
-    m_game.screenshot("tutorial_step1");
 
     game().hide_tutorial_text(); // the panel's OK
     game().m_current_screen = SCREEN_PLAYING;
@@ -160,7 +159,6 @@ TEST_F(TUTORIAL_LEVEL, StepsFollowInOrderWithTheirFramesArrowsAndLocks)
     ASSERT_EQ(2u, tutorial().m_highlights.size());
     ASSERT_EQ(2u, tutorial().m_arrows.size());
     EXPECT_EQ(2, takeable_chips()) << "only the framed pair can be picked";
-    m_game.screenshot("tutorial_step2");
 
     ASSERT_TRUE(take_pair());
     settle();
@@ -169,7 +167,6 @@ TEST_F(TUTORIAL_LEVEL, StepsFollowInOrderWithTheirFramesArrowsAndLocks)
     ASSERT_EQ(1u, tutorial().m_arrows.size());
     EXPECT_EQ(60.0f, tutorial().m_arrows[0].m_x);
     EXPECT_EQ(768.0f - 90.0f, tutorial().m_arrows[0].m_y);
-    m_game.screenshot("tutorial_step3");
 
     use_slot();
     settle();

@@ -1,0 +1,217 @@
+// The first level's tutorial played with the input state in the running
+// game: every step in order, the skip question, the win and the leave in
+// the middle of a step, and no tutorial on a second play.
+#include <set>
+#include <vector>
+
+#include "engine/kit/button.h"
+#include "engine/kit/sprite.h"
+#include "game/board/chip.h"
+#include "game/hud/ingame_hud.h"
+#include "game/play/board_play.h"
+#include "game/play/mahjong_board.h"
+#include "game/rules/tile_geometry.h"
+#include "game/shell/tutorial.h"
+#include "tests/game/shell_trophies/shell_game.h"
+
+namespace {
+
+class TUTORIAL_PLAY : public SHELL_GAME {
+protected:
+    TUTORIAL_STATE& tutorial() { return game().m_tutorial; }
+    MAHJONG_BOARD& board() { return *game().m_board; }
+
+    // Pack 1's levels screen, then a click on level 1's button.
+    void open_first_level()
+    {
+        *KEL::g_random_state = 0; // the same deal whatever drew random numbers before
+        game().m_current_pack = 1;
+        game().m_requested_screen = SCREEN_LEVELS;
+        game().change_screen();
+        m_game.run_seconds(2.0f);
+        ASSERT_EQ(SCREEN_LEVELS, game().m_current_screen);
+        const KEL::KC_POINT button = game().m_levels_screen.m_level_buttons[0]->get_position();
+        m_game.click(static_cast<int>(button.m_x), static_cast<int>(button.m_y));
+        m_game.run_seconds(3.0f);
+        ASSERT_EQ(SCREEN_LEVEL_START, game().m_current_screen);
+    }
+
+    // The tutorial's text has come to rest on the screen.
+    bool text_shown() { return tutorial().m_text_y == TUTORIAL_TEXT_Y && !tutorial().m_text_tween.m_active; }
+
+    // Steps the game until the tutorial's text rests on the screen.
+    bool run_until_text_shown(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 120.0f); ++i) {
+            if (text_shown())
+                return true;
+            m_game.step(1);
+            m_steps_seen.insert(tutorial().m_step);
+        }
+        return text_shown();
+    }
+
+    // A point of the chip's face that no chip drawn after it covers.
+    void click_chip(const CHIP& chip)
+    {
+        const std::vector<CHIP*>& chips = board().m_chips;
+        size_t index = 0;
+        while (index < chips.size() && chips[index] != &chip)
+            ++index;
+        const int cx = static_cast<int>(chip.m_x) + chip.m_layer * g_layer_offset_x;
+        const int cy = static_cast<int>(chip.m_y) - chip.m_layer * g_layer_offset_y;
+        for (int r = 0; r < 20; ++r)
+            for (int dx : {-r, r})
+                for (int dy : {-r, r}) {
+                    const int x = cx + dx, y = cy + dy;
+                    bool covered = false;
+                    for (size_t k = index + 1; k < chips.size() && !covered; ++k)
+                        covered = !chips[k]->m_removed && chips[k]->hit_test(x, y);
+                    if (!covered && chip.hit_test(x, y)) {
+                        m_game.click(x, y);
+                        return;
+                    }
+                }
+        ADD_FAILURE() << "no uncovered point on the chip";
+    }
+
+    // The framed pair when the step shows one, else any pair a player may take.
+    bool take_a_pair()
+    {
+        CHIP* a = nullptr;
+        CHIP* b = nullptr;
+        if (!find_tutorial_pair(board().m_chips, TUTORIAL_ANY, a, b))
+            return false;
+        click_chip(*a);
+        click_chip(*b);
+        m_game.run_seconds(0.2f);
+        return true;
+    }
+
+    void click_point(float x, float y) { m_game.click(static_cast<int>(x), static_cast<int>(y)); }
+
+    std::set<int> m_steps_seen;
+};
+
+} // namespace
+
+TEST_F(TUTORIAL_PLAY, EveryStepAppearsInOrderAndASecondPlayShowsNone)
+{
+    ASSERT_TRUE(game().m_player->m_tutorial_show);
+    open_first_level();
+    ASSERT_TRUE(tutorial().m_active);
+    ASSERT_TRUE(run_until_text_shown(3.0f));
+    ASSERT_EQ(1, tutorial().m_step);
+    ASSERT_EQ(1u, tutorial().m_arrows.size()) << "step 1 points at the level-start panel";
+    m_game.screenshot("tutorial_step1");
+
+    m_game.key(SDLK_RETURN);
+    ASSERT_TRUE(run_until_text_shown(4.0f));
+    ASSERT_EQ(2, tutorial().m_step);
+    ASSERT_EQ(2u, tutorial().m_highlights.size()) << "the pair to take is framed";
+    int takeable = 0;
+    for (const CHIP* chip : board().m_chips)
+        takeable += chip->m_free && !chip->m_removed;
+    EXPECT_EQ(2, takeable) << "only the framed pair can be picked";
+    m_game.screenshot("tutorial_step2");
+
+    ASSERT_TRUE(take_a_pair());
+    ASSERT_TRUE(run_until_text_shown(4.0f));
+    ASSERT_EQ(3, tutorial().m_step);
+    m_game.screenshot("tutorial_step3");
+    click_point(60.0f, static_cast<float>(768 - 50)); // the skill slot
+
+    int last_step = tutorial().m_step;
+    for (int round = 0; round < 60 && tutorial().m_active; ++round) {
+        // A waiting step keeps its text below: the next pair may move it on.
+        run_until_text_shown(1.0f);
+        EXPECT_GE(tutorial().m_step, last_step) << "the step never goes back";
+        last_step = tutorial().m_step;
+        if (tutorial().m_step == 7 && text_shown()) {
+            click_point(1024.0f - 60.0f, static_cast<float>(768 - 50)); // the charged shuffle
+            m_game.run_seconds(1.5f);
+            continue;
+        }
+        if (!take_a_pair())
+            break;
+    }
+    for (int step = 1; step <= TUTORIAL_STEPS; ++step)
+        EXPECT_EQ(1u, m_steps_seen.count(step)) << "step " << step << " was shown";
+    EXPECT_FALSE(tutorial().m_active);
+    EXPECT_FALSE(game().m_player->m_tutorial_show);
+
+    game().start_level_from_list(1, 1); // level 1 again, as its button does
+    EXPECT_FALSE(tutorial().m_active) << "the tutorial is over for this profile";
+}
+
+TEST_F(TUTORIAL_PLAY, SkipCancelledKeepsTheStepAndSkipConfirmedEndsItAtOnce)
+{
+    open_first_level();
+    m_game.key(SDLK_RETURN);
+    ASSERT_TRUE(run_until_text_shown(4.0f));
+    ASSERT_EQ(2, tutorial().m_step);
+
+    const KEL::KC_POINT skip = tutorial().m_skip_button->get_position();
+    EXPECT_EQ(81.0f, skip.m_x);
+    EXPECT_EQ(659.0f, skip.m_y);
+    click_point(skip.m_x, skip.m_y);
+    m_game.run_seconds(1.0f);
+    ASSERT_TRUE(game().m_message_box->m_question_shown);
+    click_point(512.0f + 60.0f, 384.0f + 190.0f); // cancel
+    m_game.run_seconds(1.0f);
+    EXPECT_TRUE(tutorial().m_active);
+    EXPECT_EQ(2, tutorial().m_step);
+    EXPECT_FALSE(game().m_message_box->is_shown());
+
+    click_point(skip.m_x, skip.m_y);
+    m_game.run_seconds(1.0f);
+    click_point(512.0f - 60.0f, 384.0f + 190.0f); // OK
+    m_game.run_seconds(1.0f);
+    EXPECT_FALSE(tutorial().m_active);
+    EXPECT_FALSE(saved_profile().m_tutorial_show) << "saved at once";
+    int takeable = 0;
+    for (const CHIP* chip : board().m_chips)
+        takeable += chip->m_free && !chip->m_removed;
+    EXPECT_GT(takeable, 2) << "the chips are unlocked";
+}
+
+// The level ends while a step waits: the tutorial ends with it and never
+// reads the board again, even once the board is gone.
+TEST_F(TUTORIAL_PLAY, AWinInTheMiddleOfAStepEndsTheTutorial)
+{
+    open_first_level();
+    m_game.key(SDLK_RETURN);
+    ASSERT_TRUE(run_until_text_shown(4.0f));
+    ASSERT_EQ(2, tutorial().m_step);
+    game().on_board_event(BOARD_LEVEL_WON);
+    EXPECT_FALSE(tutorial().m_active);
+    EXPECT_FALSE(saved_profile().m_tutorial_show) << "a won first level needs no tutorial again";
+    delete game().m_board;
+    game().m_board = nullptr;
+    m_game.run_seconds(0.5f);
+    game().update_tutorial(1);
+    game().next_tutorial_step();
+    EXPECT_FALSE(tutorial().m_active);
+}
+
+TEST_F(TUTORIAL_PLAY, LeavingTheLevelInTheMiddleOfAStepEndsTheTutorial)
+{
+    open_first_level();
+    m_game.key(SDLK_RETURN);
+    ASSERT_TRUE(run_until_text_shown(4.0f));
+    ASSERT_EQ(2, tutorial().m_step);
+    // Leave as the in-game menu's main-menu item does, confirmed.
+    game().on_menu_exit();
+    m_game.run_seconds(1.0f);
+    click_point(512.0f - 60.0f, 368.0f + 190.0f);
+    m_game.run_seconds(3.0f);
+    EXPECT_FALSE(tutorial().m_active);
+    EXPECT_NE(SCREEN_PLAYING, game().m_current_screen);
+    EXPECT_TRUE(game().m_player->m_tutorial_show) << "left unfinished, it comes back next time";
+    // The board is gone for good: nothing of the tutorial reads it.
+    delete game().m_board;
+    game().m_board = nullptr;
+    m_game.run_seconds(0.5f);
+    game().update_tutorial(1);
+    EXPECT_FALSE(tutorial().m_active);
+}
