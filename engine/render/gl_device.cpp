@@ -248,6 +248,10 @@ int KC_GL_DEVICE::clear(uint32_t clear_color)
 
 void KC_GL_DEVICE::present()
 {
+    // A driver that never waits for a vertical blank (the offscreen one)
+    // lets a threaded renderer queue frames without bound, and memory grows
+    // by megabytes a second; one frame in flight at most.
+    glFinish();
     SDL_GL_SwapWindow(m_sdl_window);
 }
 
