@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "engine/kit/sprite.h"
-#include "engine/render/recording_device.h"
+#include "tests/support/recording_frames.h"
 #include "game/hud/ingame_hud.h"
 #include "game/play/board_play.h"
 #include "game/play/mahjong_board.h"
@@ -64,24 +64,7 @@ void playing_frame_on_recording_device(benchmark::State& state)
     MAHJONG_GAME_MANAGER* m = level_in_play(state);
     if (!m)
         return;
-    KEL::KC_RENDER* real = KEL::g_render;
-    {
-        auto owned = std::make_unique<KEL::KC_RECORDING_DEVICE>();
-        KEL::KC_RECORDING_DEVICE* device = owned.get();
-        KEL::KC_RENDER recording;
-        if (recording.init_with_device(0.1f, 0.0f, std::move(owned)) != 1) {
-            state.SkipWithError("no recording device");
-        } else {
-            KEL::g_render = &recording;
-            for (auto _ : state) {
-                frame(*m);
-                recording.flush();
-                device->m_draws.clear();
-            }
-        }
-    }
-    // The game's own renderer again, once the recording one has gone.
-    KEL::g_render = real;
+    frames_on_recording_device(state, [m] { frame(*m); });
 }
 
 void playing_frame_on_opengl(benchmark::State& state)

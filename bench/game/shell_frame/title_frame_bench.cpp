@@ -6,9 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 
-#include "engine/render/recording_device.h"
+#include "tests/support/recording_frames.h"
 
 namespace {
 
@@ -29,26 +28,11 @@ void title_frame_on_recording_device(benchmark::State& state)
         state.SkipWithError("the title is not the screen");
         return;
     }
-    KEL::KC_RENDER* real = KEL::g_render;
-    {
-        auto owned = std::make_unique<KEL::KC_RECORDING_DEVICE>();
-        KEL::KC_RECORDING_DEVICE* device = owned.get();
-        KEL::KC_RENDER recording;
-        if (recording.init_with_device(0.1f, 0.0f, std::move(owned)) != 1) {
-            state.SkipWithError("no recording device");
-        } else {
-            KEL::g_render = &recording;
-            for (auto _ : state) {
-                m.update();
-                m.draw();
-                m.draw_overlay();
-                recording.flush();
-                device->m_draws.clear();
-            }
-        }
-    }
-    // The game's own renderer again, once the recording one has gone.
-    KEL::g_render = real;
+    frames_on_recording_device(state, [&m] {
+        m.update();
+        m.draw();
+        m.draw_overlay();
+    });
 }
 
 } // namespace
