@@ -1,5 +1,6 @@
 #include "game/board/board_model.h"
 
+#include "game/profile/mahjong_consts.h"
 #include "game/profile/taken_document.h"
 #include "game/rules/free_rule.h"
 #include "game/rules/tile_geometry.h"
@@ -363,6 +364,22 @@ void BOARD_MODEL::sort_chips(int direction, bool by_distance, std::vector<CHIP*>
     std::vector<TILE*> tiles = tiles_of(list);
     ::sort_chips(tiles, direction, by_distance, m_screen_width, m_screen_height);
     std::transform(tiles.begin(), tiles.end(), list.begin(), chip_of);
+}
+
+KEL::KC_SPRITE* BOARD_MODEL::base_of(const CHIP& chip) const
+{
+    if (chip.m_is_bonus)
+        return m_sprites.m_base_bonus;
+    return chip.m_is_special ? m_sprites.m_base_special : m_sprites.m_base_normal;
+}
+
+void BOARD_MODEL::start_removal(CHIP& chip) const
+{
+    const MAHJONG_CONSTS& consts = get_consts();
+    const float points = consts.chip_trail_length;
+    const unsigned int most = points > 0.0f && points < 4096.0f ? static_cast<unsigned int>(points) : 0u;
+    chip.start_removal(base_of(chip), consts.remove_chip_bezier_durration, consts.chip_trail_frequency, most,
+                       consts.blend_multiply);
 }
 
 bool BOARD_MODEL::choose_specials()

@@ -13,6 +13,7 @@ class xml_document;
 }
 
 namespace KEL {
+class KC_SPRITE;
 class KC_TEXTURE;
 }
 
@@ -61,6 +62,11 @@ public:
     bool update_chip_free(CHIP* chip, const std::vector<CHIP*>& chips);
     void update_free_flags();
     void sort_chips(int direction, bool by_distance, std::vector<CHIP*>* chips = nullptr);
+
+    // The base picture of the chip's kind: bonus, special or normal.
+    KEL::KC_SPRITE* base_of(const CHIP& chip) const;
+    // The chip's removal flight with its trail, timed by the constants block.
+    void start_removal(CHIP& chip) const;
 
     // Half-tile grid place of a pixel position on layer 0, for chips made
     // from screen positions rather than read from a level file.

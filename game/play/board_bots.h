@@ -8,12 +8,12 @@
 namespace KEL {
 class KC_BASE;
 }
-class BOARD_PLAY;
+class BOARD_MODEL;
 class CHIP;
 
 // Whom a collapse bot's end slot sends on its flight.
 struct COLLAPSE_TARGET {
-    BOARD_PLAY* m_play = nullptr;
+    const BOARD_MODEL* m_board = nullptr;
     CHIP* m_chip = nullptr;
 };
 

@@ -107,7 +107,7 @@ void MAHJONG_GAME_MANAGER::draw_board_layers(bool playing, bool level_start)
     if (!m_board)
         return;
     m_board->draw(m_default_font, m_level_start.m_money_icon);
-    if (playing && m_board->m_play && m_board->m_play->m_hint_first)
+    if (playing && m_board->m_play && m_board->m_play->m_picking.m_hint_first)
         draw_hint();
     if ((playing || level_start) && m_tutorial.m_active && m_tutorial.m_panel)
         m_tutorial.m_panel->draw_at(m_tutorial.m_text_x, m_tutorial.m_text_y, 0.0f, 1.0f);

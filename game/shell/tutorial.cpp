@@ -362,7 +362,7 @@ static bool poll_skip_question(MAHJONG_GAME_MANAGER& m)
         m.end_tutorial(true);
         m.m_board->update_free_flags();
         if (m.m_board->m_play)
-            m.m_board->m_play->count_available_pairs();
+            m.m_board->m_play->m_picking.count_available_pairs();
     }
     return true;
 }
@@ -398,7 +398,7 @@ void MAHJONG_GAME_MANAGER::update_tutorial(int after_pair)
     }
     BOARD_PLAY* play = m_board->m_play.get();
     if (t.m_step == 9 && play && m_board->m_hud)
-        play->m_multiplier_progress = m_board->m_hud->m_multiplier * play->m_balance.m_multi_incr_ap * 10;
+        play->m_picking.m_multiplier_progress = m_board->m_hud->m_multiplier * play->m_balance.m_multi_incr_ap * 10;
     if (!t.m_text_tween.m_active && t.m_text_y > static_cast<float>(h) && advances_by_itself(t.m_step))
         next_tutorial_step();
     if (!after_pair)

@@ -57,7 +57,7 @@ void run_level(benchmark::State& state, const std::function<void(const std::func
             input.m_mouse_y = static_cast<int>(target.m_y) - target.m_layer * g_layer_offset_y;
             for (auto _ : state) {
                 frame([&] {
-                    play.m_available_pairs = 100;
+                    play.m_picking.m_available_pairs = 100;
                     benchmark::DoNotOptimize(play.update());
                     play.draw(nullptr, nullptr);
                     play.draw_hud(nullptr);

@@ -54,7 +54,7 @@ MAHJONG_GAME_MANAGER* level_in_play(benchmark::State& state)
 
 void frame(MAHJONG_GAME_MANAGER& m)
 {
-    m.m_board->m_play->m_available_pairs = 100;
+    m.m_board->m_play->m_picking.m_available_pairs = 100;
     m.update_playing();
     m.draw();
 }

@@ -190,13 +190,13 @@ bool result_task_line(const MAHJONG_BOARD& board, const LEVEL_START_STATE& icons
         icon = icons.m_money_icon;
         return money >= task.m_target;
     case TASK_MOVES:
-        text = std::to_wstring(play.m_moves) + L" / " + target;
+        text = std::to_wstring(play.m_picking.m_moves) + L" / " + target;
         icon = icons.m_steps_icon;
-        return play.m_moves <= task.m_target;
+        return play.m_picking.m_moves <= task.m_target;
     case TASK_TIME:
-        text = widen(play.m_clock_text.c_str()) + L" / " + target;
+        text = widen(play.m_level.m_clock_text.c_str()) + L" / " + target;
         icon = icons.m_time_icon;
-        return play.m_elapsed <= static_cast<float>(task.m_target);
+        return play.m_level.m_elapsed <= static_cast<float>(task.m_target);
     default:
         text.clear();
         icon = nullptr;

@@ -173,8 +173,8 @@ void MAHJONG_GAME_MANAGER::update_level_start()
             play.start_darken_fade(true);
         hide_tutorial_text();
         play_sound("button_click.ogg");
-        play.m_score_factor = 1;
-        play.m_hint_interval = get_consts().ability_tip_lvl3;
+        play.m_picking.m_score_factor = 1;
+        play.m_picking.m_hint_interval = get_consts().ability_tip_lvl3;
         play.m_shade_toggle = true;
         if (m_player)
             m_player->save(m_player_file_path.c_str());

@@ -54,7 +54,7 @@ void MAHJONG_GAME_MANAGER::enter_playing()
     }
     if (m_default_font)
         set_first_sprite_color(*m_default_font, get_consts().default_color);
-    if (!m_board || !m_board->m_play || m_board->m_play->m_hint_interval <= 0.0f)
+    if (!m_board || !m_board->m_play || m_board->m_play->m_picking.m_hint_interval <= 0.0f)
         return;
     if (!m_hint_frame)
         m_hint_frame = new KC_SPRITE(shell_texture("board.png"));
@@ -114,14 +114,14 @@ void MAHJONG_GAME_MANAGER::answer_in_game_question()
         build_level_start();
         m_requested_screen = SCREEN_LEVEL_START;
         if (question == PLAY_QUESTION_NO_MOVES)
-            play.m_available_pairs = 100;
+            play.m_picking.m_available_pairs = 100;
         break;
     case PLAY_QUESTION_SHUFFLE:
-        play.clear_hint();
+        play.m_picking.clear_hint();
         if (m_board->m_hud && m_board->m_hud->m_bonus_slot.m_button)
             m_board->m_hud->m_bonus_slot.m_button->set_disabled();
         play.use_shuffle();
-        play.m_available_pairs = 100;
+        play.m_picking.m_available_pairs = 100;
         break;
     default:
         break;
@@ -138,7 +138,7 @@ bool MAHJONG_GAME_MANAGER::react_to_board(int result)
         update_tutorial(1);
         break;
     case BOARD_LEVEL_WON:
-        play.collapse_remaining();
+        play.m_level.collapse_remaining();
         break;
     case BOARD_NO_MOVES:
         if (m_tutorial.m_active)
@@ -161,7 +161,7 @@ bool MAHJONG_GAME_MANAGER::react_to_board(int result)
                                 (result == BOARD_SHUFFLE_USED && m_tutorial.m_step == 7))) {
         hide_tutorial_text();
         m_board->update_free_flags();
-        play.count_available_pairs();
+        play.m_picking.count_available_pairs();
     }
     return true;
 }
@@ -173,7 +173,7 @@ void MAHJONG_GAME_MANAGER::update_playing()
     BOARD_PLAY& play = *m_board->m_play;
     m_board->update_xray();
     m_board->update_drop_in();
-    if (play.m_hint_first)
+    if (play.m_picking.m_hint_first)
         update_tip_flicker();
     if (m_board->update_slide()) {
         if (m_requested_screen == SCREEN_LEVEL_START) {
@@ -210,7 +210,7 @@ void MAHJONG_GAME_MANAGER::draw_hint()
 {
     if (!m_hint_frame || !m_board || !m_board->m_play)
         return;
-    for (const CHIP* chip : {m_board->m_play->m_hint_first, m_board->m_play->m_hint_second})
+    for (const CHIP* chip : {m_board->m_play->m_picking.m_hint_first, m_board->m_play->m_picking.m_hint_second})
         if (chip)
             m_hint_frame->draw_at(chip->m_x + static_cast<float>(chip->m_layer * g_layer_offset_x),
                                   chip->m_y - static_cast<float>(chip->m_layer * g_layer_offset_y + g_layer_offset_y),

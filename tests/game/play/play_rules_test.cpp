@@ -44,7 +44,7 @@ protected:
             found->m_type = tile.type;
             m_chips.push_back(found);
         }
-        m_play->count_available_pairs();
+        m_play->m_picking.count_available_pairs();
     }
 
     // Press and release of the left button over a button of the panel.
@@ -78,17 +78,17 @@ TEST_F(PLAY_RULES, SelectReselectMoveTheSelectionAndTakeAPair)
     EXPECT_FALSE(lower->m_free);
 
     EXPECT_EQ(update_at(*m_chips[2], true), BOARD_NOTHING);
-    EXPECT_EQ(m_play->m_selected_chip, m_chips[2]);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, m_chips[2]);
     EXPECT_EQ(update_at(*m_chips[2], true), BOARD_NOTHING);
-    EXPECT_EQ(m_play->m_selected_chip, m_chips[2]);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, m_chips[2]);
     EXPECT_EQ(update_at(*m_chips[3], true), BOARD_NOTHING);
-    EXPECT_EQ(m_play->m_selected_chip, m_chips[3]);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, m_chips[3]);
 
     EXPECT_EQ(update_at(*top, true), BOARD_NOTHING);
     EXPECT_EQ(update_at(*m_chips[1], true), BOARD_PAIR_REMOVED);
-    EXPECT_EQ(m_play->m_moves, 1);
+    EXPECT_EQ(m_play->m_picking.m_moves, 1);
     EXPECT_EQ(m_hud->get_money(), m_play->m_balance.m_score_pair);
-    EXPECT_EQ(m_play->m_selected_chip, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, nullptr);
     EXPECT_TRUE(top->m_removed);
     EXPECT_TRUE(lower->m_free);
     EXPECT_EQ(m_chips[1]->m_points, m_play->m_balance.m_score_pair);
@@ -104,7 +104,7 @@ TEST_F(PLAY_RULES, BlockedChipShakesAndComesBack)
     m_input->m_mouse_y = chip_y(*lower) + 28;
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = KEL::KC_KEY_RELEASED;
     EXPECT_EQ(m_play->update(), BOARD_NOTHING);
-    EXPECT_EQ(m_play->m_selected_chip, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, nullptr);
     EXPECT_EQ(m_play->m_bots.size(), 6u);
     // A second click while it shakes queues nothing more.
     EXPECT_EQ(m_play->update(), BOARD_NOTHING);
@@ -132,17 +132,17 @@ TEST_F(PLAY_RULES, TheChipOnTopWinsWhereChipsOverlap)
     m_input->m_mouse_y = y;
     for (int frame = 0; frame < 4; ++frame) {
         m_play->update();
-        EXPECT_EQ(m_play->m_hovered_chip, upper) << frame;
+        EXPECT_EQ(m_play->m_picking.m_hovered_chip, upper) << frame;
     }
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = KEL::KC_KEY_RELEASED;
     m_play->update();
-    EXPECT_EQ(m_play->m_selected_chip, upper);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, upper);
 }
 
 TEST_F(PLAY_RULES, NoMovesWithAndWithoutTheShuffleReady)
 {
     lay_out({{3, 5, 0, 1}, {9, 5, 0, 2}});
-    EXPECT_EQ(m_play->m_available_pairs, 0);
+    EXPECT_EQ(m_play->m_picking.m_available_pairs, 0);
     EXPECT_EQ(m_play->m_shuffle_ready, 1);
     EXPECT_EQ(idle(), BOARD_NO_MOVES_SHUFFLE_READY);
     EXPECT_EQ(idle(), BOARD_NO_MOVES_SHUFFLE_READY);
@@ -152,14 +152,14 @@ TEST_F(PLAY_RULES, NoMovesWithAndWithoutTheShuffleReady)
     EXPECT_EQ(idle(), BOARD_NO_MOVES);
 
     // The player answered the message: play goes on until the next count.
-    m_play->m_available_pairs = 100;
+    m_play->m_picking.m_available_pairs = 100;
     EXPECT_EQ(idle(), BOARD_NOTHING);
 }
 
 TEST_F(PLAY_RULES, ShuffleSpendsTheBonusAndRedealsAfterTheSlide)
 {
     lay_out({{3, 5, 0, 1}, {9, 5, 0, 2}, {15, 5, 0, 3}, {21, 5, 0, 4}});
-    m_play->m_available_pairs = 100;
+    m_play->m_picking.m_available_pairs = 100;
     ASSERT_NE(m_hud->m_bonus_slot.m_button, nullptr);
     EXPECT_EQ(click_button(*m_hud->m_bonus_slot.m_button), BOARD_SHUFFLE_USED);
     EXPECT_TRUE(m_play->m_redeal_pending);
@@ -173,7 +173,41 @@ TEST_F(PLAY_RULES, ShuffleSpendsTheBonusAndRedealsAfterTheSlide)
         EXPECT_FLOAT_EQ(chip->m_x, chip->m_home_x);
         EXPECT_FLOAT_EQ(chip->m_y, chip->m_home_y);
     }
-    EXPECT_GT(m_play->m_available_pairs, 0);
+    EXPECT_GT(m_play->m_picking.m_available_pairs, 0);
+}
+
+// A spent shuffle charges by one with each pair taken, and the pair that
+// fills it makes the slot ready again; a ready shuffle takes no charge.
+TEST_F(PLAY_RULES, PairsTakenChargeTheSpentShuffle)
+{
+    lay_out({{3, 5, 0, 1}, {9, 5, 0, 1}, {15, 5, 0, 2}, {21, 5, 0, 2}, {3, 11, 0, 3}, {9, 11, 0, 3}});
+    auto found = std::find_if(m_player->m_bonuses.begin(), m_player->m_bonuses.end(),
+                              [](const PLAYER_BONUS& bonus) { return bonus.id == BONUS_TOSSCHIPS; });
+    ASSERT_NE(found, m_player->m_bonuses.end());
+    PLAYER_BONUS& shuffle = *found;
+    const int full = shuffle.recover;
+    ASSERT_EQ(m_play->m_shuffle_ready, 1);
+    auto take = [this](int first, int second) {
+        update_at(*m_chips[static_cast<size_t>(first)], true);
+        return update_at(*m_chips[static_cast<size_t>(second)], true);
+    };
+
+    ASSERT_EQ(take(0, 1), BOARD_PAIR_REMOVED);
+    EXPECT_EQ(shuffle.current, full);
+    EXPECT_EQ(m_play->m_shuffle_ready, 1);
+
+    // As the slot stands after a shuffle, two pairs short of its charge.
+    m_hud->m_bonus_slot.m_button->set_disabled();
+    shuffle.current = full - 2;
+    m_play->update_shuffle_ready();
+    ASSERT_EQ(take(2, 3), BOARD_PAIR_REMOVED);
+    EXPECT_EQ(shuffle.current, full - 1);
+    EXPECT_EQ(m_play->m_shuffle_ready, 0);
+    ASSERT_EQ(take(4, 5), BOARD_PAIR_REMOVED);
+    EXPECT_EQ(shuffle.current, full);
+    EXPECT_EQ(m_play->m_shuffle_ready, 1);
+    EXPECT_NE(m_hud->m_bonus_slot.m_button->m_state, KEL::KC_BUTTON_DISABLED);
+    EXPECT_EQ(m_player->m_totaltilesremoved, 3);
 }
 
 TEST_F(PLAY_RULES, SlotsDoNothingOnceTheLevelHasEnded)
@@ -183,7 +217,7 @@ TEST_F(PLAY_RULES, SlotsDoNothingOnceTheLevelHasEnded)
     EXPECT_EQ(click_button(*m_hud->m_skill_slot.m_button), BOARD_SKILL_TOGGLED);
     EXPECT_NE(m_player->m_do_tiles_shadowing, shading);
 
-    m_play->collapse_remaining();
+    m_play->m_level.collapse_remaining();
     EXPECT_NE(click_button(*m_hud->m_skill_slot.m_button), BOARD_SKILL_TOGGLED);
     EXPECT_NE(click_button(*m_hud->m_bonus_slot.m_button), BOARD_SHUFFLE_USED);
     EXPECT_FALSE(m_play->m_redeal_pending);
@@ -194,18 +228,18 @@ TEST_F(PLAY_RULES, DeletingAChipClearsEveryReferenceToIt)
     lay_out(SPREAD);
     CHIP* chip = m_chips[1];
     update_at(*chip, true);
-    m_play->m_hint_first = m_chips[4];
-    m_play->m_hint_second = chip;
-    m_play->shake_chip(chip);
+    m_play->m_picking.m_hint_first = m_chips[4];
+    m_play->m_picking.m_hint_second = chip;
+    m_play->m_picking.shake_chip(chip);
     m_play->m_motion.m_drop_ref = chip;
-    ASSERT_EQ(m_play->m_hovered_chip, chip);
-    ASSERT_EQ(m_play->m_selected_chip, chip);
+    ASSERT_EQ(m_play->m_picking.m_hovered_chip, chip);
+    ASSERT_EQ(m_play->m_picking.m_selected_chip, chip);
 
     m_play->delete_chip(chip);
-    EXPECT_EQ(m_play->m_hovered_chip, nullptr);
-    EXPECT_EQ(m_play->m_selected_chip, nullptr);
-    EXPECT_EQ(m_play->m_hint_first, nullptr);
-    EXPECT_EQ(m_play->m_hint_second, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_hovered_chip, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_hint_first, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_hint_second, nullptr);
     EXPECT_TRUE(m_play->m_bots.empty());
     EXPECT_NE(m_play->m_motion.m_drop_ref, chip);
     EXPECT_EQ(m_board->m_chips.size(), SPREAD.size() - 1);
@@ -217,9 +251,9 @@ TEST_F(PLAY_RULES, DeletingAChipClearsEveryReferenceToIt)
 TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
 {
     lay_out({{3, 5, 0, 1}, {9, 5, 0, 2}, {15, 5, 0, 3}, {21, 5, 0, 4}, {27, 5, 0, 5}, {33, 5, 0, 6}});
-    m_play->m_available_pairs = 100;
+    m_play->m_picking.m_available_pairs = 100;
     // A single chip taken away leaves an odd board.
-    m_play->m_single_removal = true;
+    m_play->m_picking.m_single_removal = true;
     update_at(*m_chips[5], false);
     update_at(*m_chips[5], true);
     for (int frame = 0; frame < 200 && m_board->m_chips.size() == 6; ++frame)
@@ -228,10 +262,10 @@ TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
 
     const std::vector<CHIP*> standing = m_board->m_chips;
     update_at(*standing[0], false);
-    m_play->m_selected_chip = standing[4];
-    m_play->m_hint_first = standing[1];
-    m_play->m_hint_second = standing[2];
-    m_play->shake_chip(standing[3]);
+    m_play->m_picking.m_selected_chip = standing[4];
+    m_play->m_picking.m_hint_first = standing[1];
+    m_play->m_picking.m_hint_second = standing[2];
+    m_play->m_picking.shake_chip(standing[3]);
     ASSERT_TRUE(m_play->use_shuffle());
     for (int frame = 0; frame < 2000 && !m_play->update_slide(); ++frame) {
     }
@@ -239,10 +273,10 @@ TEST_F(PLAY_RULES, RedealOfAnOddBoardLeavesNoReferenceToTheDroppedChip)
     auto on_board = [this](const CHIP* chip) {
         return !chip || std::find(m_board->m_chips.begin(), m_board->m_chips.end(), chip) != m_board->m_chips.end();
     };
-    EXPECT_TRUE(on_board(m_play->m_hovered_chip));
-    EXPECT_TRUE(on_board(m_play->m_selected_chip));
-    EXPECT_TRUE(on_board(m_play->m_hint_first));
-    EXPECT_TRUE(on_board(m_play->m_hint_second));
+    EXPECT_TRUE(on_board(m_play->m_picking.m_hovered_chip));
+    EXPECT_TRUE(on_board(m_play->m_picking.m_selected_chip));
+    EXPECT_TRUE(on_board(m_play->m_picking.m_hint_first));
+    EXPECT_TRUE(on_board(m_play->m_picking.m_hint_second));
     EXPECT_TRUE(on_board(m_play->m_motion.m_drop_ref));
     for (const BOARD_BOT& bot : m_play->m_bots)
         EXPECT_TRUE(on_board(bot.m_chip));
@@ -276,7 +310,7 @@ TEST_F(PLAY_RULES, WaitingXrayShowsOnlySpecialChips)
 TEST_F(PLAY_RULES, CollapseFliesTheRestOffAndEmptiesTheBoard)
 {
     lay_out(SPREAD);
-    m_play->collapse_remaining();
+    m_play->m_level.collapse_remaining();
     EXPECT_EQ(m_play->m_bots.size(), m_chips.size());
     int answer = 0;
     for (int frame = 0; frame < 2000 && answer != BOARD_EMPTY; ++frame)

@@ -13,7 +13,7 @@ protected:
         PLAY_TEST::SetUp();
         start("pk1lv2.xml", 1, 2);
         land();
-        m_play->m_available_pairs = 100;
+        m_play->m_picking.m_available_pairs = 100;
     }
     void run(float seconds)
     {
@@ -25,14 +25,14 @@ protected:
 TEST_F(PLAY_TIMING, ClockRunsAndStopsWhileTheMenuIsOpen)
 {
     run(1.5f);
-    EXPECT_EQ(m_play->m_clock_text, "00:01");
+    EXPECT_EQ(m_play->m_level.m_clock_text, "00:01");
     m_play->set_paused(true);
-    const float paused_at = m_play->m_elapsed;
+    const float paused_at = m_play->m_level.m_elapsed;
     run(2.0f);
-    EXPECT_FLOAT_EQ(m_play->m_elapsed, paused_at);
+    EXPECT_FLOAT_EQ(m_play->m_level.m_elapsed, paused_at);
     m_play->set_paused(false);
     run(1.0f);
-    EXPECT_GT(m_play->m_elapsed, paused_at);
+    EXPECT_GT(m_play->m_level.m_elapsed, paused_at);
 }
 
 TEST_F(PLAY_TIMING, MultiplierDecaysOneStepAtATime)
@@ -40,26 +40,26 @@ TEST_F(PLAY_TIMING, MultiplierDecaysOneStepAtATime)
     const int step = m_play->m_balance.m_multi_incr_ap;
     ASSERT_GT(step, 0);
     m_hud->set_multiplier(3);
-    m_play->m_multiplier_progress = 2 * step + 1;
+    m_play->m_picking.m_multiplier_progress = 2 * step + 1;
     // One decay interval takes the progress to the top of step 2's bar, the
     // next lowers the multiplier with the bar left full.
     const float interval = static_cast<float>(m_play->m_balance.m_multi_time_decr) / 10.0f;
     run(interval + 0.01f);
-    EXPECT_EQ(m_play->m_multiplier_progress, 2 * step);
+    EXPECT_EQ(m_play->m_picking.m_multiplier_progress, 2 * step);
     EXPECT_EQ(m_hud->m_multiplier, 3);
     run(interval);
     EXPECT_EQ(m_hud->m_multiplier, 2);
-    EXPECT_EQ(m_play->m_multiplier_progress, 2 * step);
+    EXPECT_EQ(m_play->m_picking.m_multiplier_progress, 2 * step);
 }
 
 TEST_F(PLAY_TIMING, HintsComeAtTheirInterval)
 {
-    m_play->m_hint_interval = 0.5f;
+    m_play->m_picking.m_hint_interval = 0.5f;
     run(0.3f);
-    EXPECT_EQ(m_play->m_hint_first, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_hint_first, nullptr);
     run(0.3f);
-    ASSERT_NE(m_play->m_hint_first, nullptr);
-    EXPECT_TRUE(m_play->m_hint_first->matches(*m_play->m_hint_second));
+    ASSERT_NE(m_play->m_picking.m_hint_first, nullptr);
+    EXPECT_TRUE(m_play->m_picking.m_hint_first->matches(*m_play->m_picking.m_hint_second));
 }
 
 TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
@@ -69,11 +69,11 @@ TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
     consts.is_cheats_on = false;
     m_input->m_keys['T'] = KEL::KC_KEY_RELEASED;
     idle();
-    EXPECT_LT(m_play->m_elapsed, 60.0f);
+    EXPECT_LT(m_play->m_level.m_elapsed, 60.0f);
 
     consts.is_cheats_on = true;
     idle();
-    EXPECT_GE(m_play->m_elapsed, 60.0f);
+    EXPECT_GE(m_play->m_level.m_elapsed, 60.0f);
     m_input->m_keys['T'] = 0;
 
     // U takes every special chip away and ends the level.
@@ -89,19 +89,19 @@ TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
 TEST_F(PLAY_TIMING, RestartLoadsTheLevelAgainWithoutOldReferences)
 {
     CHIP* old = m_board->m_chips.front();
-    m_play->shake_chip(old);
-    m_play->m_selected_chip = old;
-    m_play->m_moves = 4;
+    m_play->m_picking.shake_chip(old);
+    m_play->m_picking.m_selected_chip = old;
+    m_play->m_picking.m_moves = 4;
     m_play->restart_level("pk1lv2.xml");
     EXPECT_TRUE(m_play->m_bots.empty());
-    EXPECT_EQ(m_play->m_selected_chip, nullptr);
-    EXPECT_EQ(m_play->m_moves, 0);
-    EXPECT_TRUE(m_play->m_running);
+    EXPECT_EQ(m_play->m_picking.m_selected_chip, nullptr);
+    EXPECT_EQ(m_play->m_picking.m_moves, 0);
+    EXPECT_TRUE(m_play->m_level.m_running);
     EXPECT_FALSE(m_board->m_editor_mode);
     EXPECT_EQ(m_board->m_pack, 1);
     EXPECT_EQ(m_board->m_level, 2);
     land();
-    m_play->m_available_pairs = 100;
+    m_play->m_picking.m_available_pairs = 100;
     for (int frame = 0; frame < 10; ++frame)
         idle();
 }
@@ -117,12 +117,12 @@ TEST_F(PLAY_TIMING, FreeChipsDuringTheDropInAreThoseOfTheLandedBoard)
     std::vector<bool> dropping;
     for (const CHIP* chip : m_board->m_chips)
         dropping.push_back(chip->m_free);
-    const int pairs = m_play->count_available_pairs();
+    const int pairs = m_play->m_picking.count_available_pairs();
     land();
     m_board->update_free_flags();
     for (size_t i = 0; i < m_board->m_chips.size(); ++i)
         EXPECT_EQ(m_board->m_chips[i]->m_free, dropping[i]) << i;
-    EXPECT_EQ(m_play->count_available_pairs(), pairs);
+    EXPECT_EQ(m_play->m_picking.count_available_pairs(), pairs);
 }
 
 TEST_F(PLAY_TIMING, ClickDuringTheDropInShortensTheLaterLayers)

@@ -23,7 +23,7 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     start("pk1lv2.xml", 1, 2);
     land();
     const size_t chip_count = m_board->m_chips.size();
-    ASSERT_GT(m_play->m_available_pairs, 0);
+    ASSERT_GT(m_play->m_picking.m_available_pairs, 0);
 
     // The test player hovers a free pair's first chip, clicks it, then
     // clicks its partner, one update each; flights land in between.
@@ -34,13 +34,13 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     CHIP* second = nullptr;
     int answer = 0;
     for (int frame = 0; frame < 20000 && answer != BOARD_EMPTY; ++frame) {
-        if (step == 0 && m_play->m_running && won_at < 0 && next_pair(m_board->m_chips, first, second))
+        if (step == 0 && m_play->m_level.m_running && won_at < 0 && next_pair(m_board->m_chips, first, second))
             step = 1;
         switch (step) {
         case 1: answer = update_at(*first, false); step = 2; break;
         case 2:
             answer = update_at(*first, true);
-            EXPECT_EQ(m_play->m_selected_chip, first);
+            EXPECT_EQ(m_play->m_picking.m_selected_chip, first);
             step = 3;
             break;
         case 3:
@@ -56,7 +56,7 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
         if (answer == BOARD_LEVEL_WON) {
             won_at = frame;
             step = 0;
-            m_play->collapse_remaining();
+            m_play->m_level.collapse_remaining();
         }
         ASSERT_NE(answer, BOARD_NO_MOVES) << "after " << pairs << " pairs";
         ASSERT_NE(answer, BOARD_NO_MOVES_SHUFFLE_READY) << "after " << pairs << " pairs";
@@ -66,7 +66,7 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     EXPECT_EQ(idle(), BOARD_EMPTY);
     EXPECT_GT(pairs, 0);
     EXPECT_LE(static_cast<size_t>(pairs * 2), chip_count);
-    EXPECT_EQ(m_play->m_moves, pairs);
+    EXPECT_EQ(m_play->m_picking.m_moves, pairs);
     EXPECT_EQ(m_player->m_totaltilesremoved, pairs);
 
     // Money: every pair scores at least its base, the chips left at the win
@@ -76,7 +76,7 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     EXPECT_EQ(m_player->m_money, money);
     EXPECT_EQ(m_player->m_totalscore, money);
 
-    const int grade = grade_level(m_board->m_tasks, m_play->m_elapsed, m_play->m_moves, money);
+    const int grade = grade_level(m_board->m_tasks, m_play->m_level.m_elapsed, m_play->m_picking.m_moves, money);
     const int stars = m_player->m_level_stars[level_stars_index(1, 2)];
     EXPECT_EQ(stars, grade);
     EXPECT_GE(m_player->m_xp, static_cast<float>(grade));

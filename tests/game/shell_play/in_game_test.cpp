@@ -68,9 +68,9 @@ TEST_F(IN_GAME, MenuReplayAskedCancelThenOkPlaysTheLevelAgain)
     m_game.screenshot("in_game_question");
 
     // While the box is up the board is frozen.
-    const float clock = play().m_elapsed;
+    const float clock = play().m_level.m_elapsed;
     step(120);
-    EXPECT_FLOAT_EQ(play().m_elapsed, clock);
+    EXPECT_FLOAT_EQ(play().m_level.m_elapsed, clock);
 
     m_game.key(SDLK_ESCAPE);
     settle_box();
@@ -84,7 +84,7 @@ TEST_F(IN_GAME, MenuReplayAskedCancelThenOkPlaysTheLevelAgain)
     m_game.key(SDLK_RETURN);
     EXPECT_EQ(m.m_requested_screen, SCREEN_LEVEL_START);
     ASSERT_TRUE(wait_for_screen(SCREEN_LEVEL_START));
-    EXPECT_EQ(play().m_moves, 0) << "the level starts afresh";
+    EXPECT_EQ(play().m_picking.m_moves, 0) << "the level starts afresh";
     ASSERT_TRUE(wait_for_start_panel());
     ASSERT_TRUE(start_play());
 }
@@ -130,7 +130,7 @@ TEST_F(IN_GAME, NoMovesWithoutAShuffleReplaysOnOk)
     EXPECT_EQ(m.m_message_box->m_text, m.m_ui_texts.game_dlg_no_moves_no_shuffle);
     m_game.key(SDLK_RETURN);
     EXPECT_EQ(m.m_requested_screen, SCREEN_LEVEL_START);
-    EXPECT_EQ(play().m_available_pairs, 100) << "not reported again before the board recounts";
+    EXPECT_EQ(play().m_picking.m_available_pairs, 100) << "not reported again before the board recounts";
     ASSERT_TRUE(wait_for_screen(SCREEN_LEVEL_START));
 }
 
@@ -153,9 +153,9 @@ TEST_F(IN_GAME, NoMovesWithTheShuffleReadySpendsItOnOk)
 TEST_F(IN_GAME, HintFrameStandsOverTheHintedChipsAndBlinks)
 {
     MAHJONG_GAME_MANAGER& m = *m_manager;
-    play().find_hint();
-    ASSERT_NE(play().m_hint_first, nullptr);
-    ASSERT_NE(play().m_hint_second, nullptr);
+    play().m_picking.find_hint();
+    ASSERT_NE(play().m_picking.m_hint_first, nullptr);
+    ASSERT_NE(play().m_picking.m_hint_second, nullptr);
     step(1);
     ASSERT_NE(m.m_hint_frame, nullptr);
     EXPECT_TRUE(m.m_level_start.m_highlight_fade.m_active) << "the blink runs while the hint stands";
@@ -165,7 +165,7 @@ TEST_F(IN_GAME, HintFrameStandsOverTheHintedChipsAndBlinks)
         frame.m_vertices[i].m_color = 0xFFFFFFFFu;
     const std::vector<unsigned char> shot = m_game.screenshot("hint");
     // The frame's green band shows above the first hinted chip's top face.
-    const CHIP& chip = *play().m_hint_first;
+    const CHIP& chip = *play().m_picking.m_hint_first;
     const int x = static_cast<int>(chip.m_x) + chip.m_layer * g_layer_offset_x;
     const int top = static_cast<int>(chip.m_y) - (chip.m_layer + 1) * g_layer_offset_y -
                     static_cast<int>(frame.quad_height() / 2) + 3;

@@ -46,8 +46,8 @@ TEST_F(PLAY_SCREENS, LevelPlayedThroughTheScreensRecordsStarsAndScores)
 
     ASSERT_TRUE(start_play());
     BOARD_PLAY& play = *m.m_board->m_play;
-    EXPECT_EQ(play.m_score_factor, 1);
-    EXPECT_FLOAT_EQ(play.m_hint_interval, get_consts().ability_tip_lvl3);
+    EXPECT_EQ(play.m_picking.m_score_factor, 1);
+    EXPECT_FLOAT_EQ(play.m_picking.m_hint_interval, get_consts().ability_tip_lvl3);
     ASSERT_NE(m.m_hint_frame, nullptr) << "hints are on, so the hint frame is made";
     wait_until_quiet();
     const std::vector<unsigned char> playing = m_game.screenshot("playing");

@@ -100,7 +100,7 @@ bool PLAY_SCREENS::wait_for_screen(SCREEN_ID screen, int max_updates)
 void PLAY_SCREENS::wait_until_quiet()
 {
     BOARD_PLAY& play = *m_manager->m_board->m_play;
-    for (int i = 0; i < 3000 && (play.m_motion.is_moving() || !play.m_running); ++i)
+    for (int i = 0; i < 3000 && (play.m_motion.is_moving() || !play.m_level.m_running); ++i)
         step(1);
 }
 
@@ -138,7 +138,7 @@ int PLAY_SCREENS::clear_board()
             }
         if (!a)
             find_hint(standing, a, b);
-        if (!a || !b || !m.m_board->m_play->m_running) {
+        if (!a || !b || !m.m_board->m_play->m_level.m_running) {
             step(5);
             continue;
         }

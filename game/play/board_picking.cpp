@@ -1,38 +1,50 @@
-// Picking and pairing chips, the clock, hints and the shuffle.
-#include "game/play/board_play.h"
+#include "game/play/board_picking.h"
 
-#include "engine/core/globals.h"
 #include "engine/kit/bot_change_float.h"
 #include "engine/kit/bot_sleep.h"
-#include "engine/kit/button.h"
 #include "engine/platform/input.h"
-#include "game/rules/board_pairs.h"
+#include "game/audio/sound_effects.h"
+#include "game/board/board_model.h"
 #include "game/board/chip.h"
 #include "game/hud/ingame_hud.h"
-#include "game/editor/board_editor.h"
-#include "game/view/board_decor.h"
-#include "game/rules/scoring.h"
-#include "game/audio/sound_effects.h"
+#include "game/play/board_balance.h"
+#include "game/play/board_bots.h"
+#include "game/play/board_fx.h"
+#include "game/play/board_result.h"
 #include "game/profile/player.h"
+#include "game/rules/board_pairs.h"
+#include "game/rules/scoring.h"
+#include "game/view/board_decor.h"
 
 #include <string>
 
-namespace {
-
-PLAYER_BONUS* find_bonus(MAHJONG_PLAYER* player, int id)
+BOARD_PICKING::BOARD_PICKING(BOARD_MODEL& board, BOARD_DECOR& decor, INGAME_HUD& hud, const BOARD_BALANCE& balance,
+                             const BOARD_FX& fx, BOARD_BOTS& bots)
+    : m_board(board), m_decor(decor), m_hud(hud), m_balance(balance), m_fx(fx), m_bots(bots)
 {
-    if (!player)
-        return nullptr;
-    for (PLAYER_BONUS& bonus : player->m_bonuses) {
-        if (bonus.id == id)
-            return &bonus;
-    }
-    return nullptr;
 }
 
-} // namespace
+void BOARD_PICKING::start()
+{
+    m_hud.set_multiplier(1);
+    m_multiplier_progress = 0;
+    m_best_multiplier = 1;
+    m_moves = 0;
+    m_available_pairs = 0;
+    count_available_pairs();
+}
 
-void BOARD_PLAY::hover(CHIP* chip)
+int BOARD_PICKING::update(bool in_layout, bool click)
+{
+    if (in_layout && pick(click) == BOARD_PAIR_REMOVED)
+        return BOARD_PAIR_REMOVED;
+    if (m_hovered_chip && !(in_layout && m_hovered_chip->hit_test(KEL::g_input->m_mouse_x, KEL::g_input->m_mouse_y)))
+        hover(nullptr);
+    set_multiplier_bar();
+    return BOARD_NOTHING;
+}
+
+void BOARD_PICKING::hover(CHIP* chip)
 {
     if (chip == m_hovered_chip)
         return;
@@ -45,7 +57,7 @@ void BOARD_PLAY::hover(CHIP* chip)
                                      m_fx.m_highlight_duration);
 }
 
-int BOARD_PLAY::pick(bool click)
+int BOARD_PICKING::pick(bool click)
 {
     const int mouse_x = KEL::g_input->m_mouse_x;
     const int mouse_y = KEL::g_input->m_mouse_y;
@@ -67,7 +79,6 @@ int BOARD_PLAY::pick(bool click)
     if (!click)
         return BOARD_NOTHING;
 
-    m_xray.resume();
     if (m_hovered_chip && m_single_removal) {
         remove_single(*m_hovered_chip);
         return BOARD_NOTHING;
@@ -87,10 +98,10 @@ int BOARD_PLAY::pick(bool click)
     return BOARD_NOTHING;
 }
 
-void BOARD_PLAY::remove_single(CHIP& chip)
+void BOARD_PICKING::remove_single(CHIP& chip)
 {
     m_hud.set_money(m_hud.get_money() + (chip.m_is_special ? m_balance.m_score_one_spec : m_balance.m_score_one));
-    start_removal(chip);
+    m_board.start_removal(chip);
     clear_hint();
     chip.m_points = m_balance.m_multi_bonus;
     m_board.update_free_flags();
@@ -103,7 +114,7 @@ void BOARD_PLAY::remove_single(CHIP& chip)
     m_decay_timer = 0.0f;
 }
 
-void BOARD_PLAY::take_pair(CHIP& first, CHIP& second)
+void BOARD_PICKING::take_pair(CHIP& first, CHIP& second)
 {
     const int m = m_hud.m_multiplier;
     const int points = pair_points(m_score_factor, m_balance.m_score_pair, m_balance.m_score_pair_spec,
@@ -122,8 +133,8 @@ void BOARD_PLAY::take_pair(CHIP& first, CHIP& second)
     MAHJONG_PLAYER* player = m_board.m_profile;
     if ((first.m_is_bonus || second.m_is_bonus) && player)
         player->recharge_bonuses();
-    start_removal(second);
-    start_removal(first);
+    m_board.start_removal(second);
+    m_board.start_removal(first);
     clear_hint();
     m_board.update_free_flags();
     play_sound("tile_collapse.ogg");
@@ -132,29 +143,12 @@ void BOARD_PLAY::take_pair(CHIP& first, CHIP& second)
     ++m_moves;
     hover(nullptr);
     m_selected_chip = nullptr;
-
-    if (!m_hud.m_bonus_slot.is_ready()) {
-        PLAYER_BONUS* shuffle = find_bonus(player, BONUS_TOSSCHIPS);
-        if (shuffle && shuffle->current < shuffle->recover) {
-            ++shuffle->current;
-            if (shuffle->current == shuffle->recover) {
-                m_hud.m_bonus_slot.restart();
-                update_shuffle_ready();
-                play_sound("bonus_ready.ogg");
-            }
-        }
-    }
     if (player)
         ++player->m_totaltilesremoved;
 }
 
-void BOARD_PLAY::update_clock()
+void BOARD_PICKING::update_timers(float delta)
 {
-    if (m_paused)
-        return;
-    const float delta = KEL::g_frame_delta.load();
-    m_elapsed += delta;
-    m_clock_text = clock_text(m_elapsed);
     if (m_hint_interval > 0.0f) {
         m_hint_time += delta;
         if (m_hint_time >= m_hint_interval) {
@@ -172,18 +166,18 @@ void BOARD_PLAY::update_clock()
     }
 }
 
-void BOARD_PLAY::set_multiplier_bar()
+void BOARD_PICKING::set_multiplier_bar()
 {
     m_hud.set_multiplier_progress(m_multiplier_progress, m_balance.m_multi_incr_ap);
 }
 
-int BOARD_PLAY::count_available_pairs()
+int BOARD_PICKING::count_available_pairs()
 {
     m_available_pairs = ::count_available_pairs(tiles_of(m_board.m_chips));
     return m_available_pairs;
 }
 
-void BOARD_PLAY::find_hint()
+void BOARD_PICKING::find_hint()
 {
     TILE* first = nullptr;
     TILE* second = nullptr;
@@ -192,45 +186,14 @@ void BOARD_PLAY::find_hint()
     m_hint_second = chip_of(second);
 }
 
-void BOARD_PLAY::clear_hint()
+void BOARD_PICKING::clear_hint()
 {
     m_hint_first = nullptr;
     m_hint_second = nullptr;
     m_hint_time = 0.0f;
 }
 
-int BOARD_PLAY::update_shuffle_ready()
-{
-    m_shuffle_ready = m_hud.m_bonus_slot.is_ready() ? 1 : 0;
-    return m_shuffle_ready;
-}
-
-bool BOARD_PLAY::use_shuffle()
-{
-    MAHJONG_PLAYER* player = m_board.m_profile;
-    PLAYER_BONUS* shuffle = find_bonus(player, BONUS_TOSSCHIPS);
-    if (!shuffle)
-        return false;
-    const bool was_full = shuffle->current == shuffle->recover;
-    shuffle->current = 0;
-    if (was_full) {
-        ++player->m_totalbonusused;
-        m_selected_chip = nullptr;
-        m_redeal_pending = true;
-        if (!m_board.m_chips.empty())
-            m_motion.start_slide();
-        play_sound("use_bonus_shuffle.ogg");
-    }
-    update_shuffle_ready();
-    return was_full;
-}
-
-void BOARD_PLAY::start_darken_fade(bool on)
-{
-    m_fade.start(m_fx.m_darken_tiles_duration, m_decor.m_shade, on);
-}
-
-void BOARD_PLAY::shake_chip(CHIP* chip)
+void BOARD_PICKING::shake_chip(CHIP* chip)
 {
     if (!chip || !m_bots.empty())
         return;
@@ -247,4 +210,21 @@ void BOARD_PLAY::shake_chip(CHIP* chip)
     rest.m_bot = KEL::KC_BOT_SLEEP::create(&chip->m_x, nullptr, 0.1f, chip->m_x);
     rest.m_chip = chip;
     m_bots.add(std::move(rest));
+}
+
+void BOARD_PICKING::forget_chip(const CHIP* chip)
+{
+    if (m_hovered_chip == chip)
+        m_hovered_chip = nullptr;
+    if (m_selected_chip == chip)
+        m_selected_chip = nullptr;
+    if (m_hint_first == chip || m_hint_second == chip)
+        clear_hint();
+}
+
+void BOARD_PICKING::forget_all_chips()
+{
+    m_hovered_chip = nullptr;
+    m_selected_chip = nullptr;
+    clear_hint();
 }
