@@ -10,6 +10,7 @@
 #include "engine/kit/bot_change_float.h"
 #include "engine/kit/bot_sleep.h"
 #include "engine/kit/transform.h"
+#include "tests/support/kept_global.h"
 
 using namespace KEL;
 
@@ -26,9 +27,14 @@ int tick(KC_BASE& bot)
     return bot.handle(KC_MSG_TICK, 0, 0, 0, nullptr);
 }
 
+// The frame delta a test sets is put back afterwards.
+class Bots : public ::testing::Test {
+    KEPT_GLOBAL<std::atomic<float>> m_kept_delta{g_frame_delta};
+};
+
 } // namespace
 
-TEST(Bots, IdentityOfEachKind)
+TEST_F(Bots, IdentityOfEachKind)
 {
     float target = 0;
     KC_TRANSFORM t;
@@ -49,7 +55,7 @@ TEST(Bots, IdentityOfEachKind)
     }
 }
 
-TEST(Bots, SleepWritesItsValueAndCallsTheEndSlotAtTheFourthTick)
+TEST_F(Bots, SleepWritesItsValueAndCallsTheEndSlotAtTheFourthTick)
 {
     g_frame_delta = 0.03f;
     float target = 1;
@@ -65,7 +71,7 @@ TEST(Bots, SleepWritesItsValueAndCallsTheEndSlotAtTheFourthTick)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Bots, SleepWithoutTargetOnlyCallsItsSlot)
+TEST_F(Bots, SleepWithoutTargetOnlyCallsItsSlot)
 {
     g_frame_delta = 0.5f;
     int calls = 0;
@@ -76,7 +82,7 @@ TEST(Bots, SleepWithoutTargetOnlyCallsItsSlot)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Bots, ChangeFloatRateAndDurationRules)
+TEST_F(Bots, ChangeFloatRateAndDurationRules)
 {
     float target = 0;
     const struct {
@@ -91,7 +97,7 @@ TEST(Bots, ChangeFloatRateAndDurationRules)
     }
 }
 
-TEST(Bots, ChangeFloatWaitsItsDelayAndSkipsTheLastPartialStep)
+TEST_F(Bots, ChangeFloatWaitsItsDelayAndSkipsTheLastPartialStep)
 {
     float target = 0;
     KC_BOT_CHANGE_FLOAT bot(&target, 1, 0.01f, 0, 0.02f);
@@ -107,16 +113,19 @@ TEST(Bots, ChangeFloatWaitsItsDelayAndSkipsTheLastPartialStep)
     EXPECT_FLOAT_EQ(target, 0.8f);
 }
 
-TEST(Bots, BlobPulsesWithADampedSine)
+TEST_F(Bots, BlobPulsesWithADampedSine)
 {
     KC_TRANSFORM t;
     KC_BOT_BLOB blob(1, 0.3f, &t, 2, 0.5f, 1, 1, 0);
     EXPECT_EQ(t.m_scale_z, 0.0f);
     g_frame_delta = 0.125f;
-    const float want[] = {1.0f, 1.2026f, 1.0f, 1.0f - 0.3f / std::exp(3.14159265f * 3 / 8), 1.0f, 1.0421f};
-    for (float w : want) {
+    // u = 0, 1/8 .. 5/8: the sine's peaks and zeros over the envelope e^(pi u).
+    const double pi = 3.14159265358979;
+    const double want[] = {1.0, 1.0 + 0.3 / std::exp(pi / 8), 1.0, 1.0 - 0.3 / std::exp(pi * 3 / 8),
+                           1.0, 1.0 + 0.3 / std::exp(pi * 5 / 8)};
+    for (double w : want) {
         EXPECT_EQ(blob.tick(), 0);
-        EXPECT_NEAR(t.m_scale_x, w, 1e-4);
+        EXPECT_NEAR(t.m_scale_x, w, 1e-6);
         EXPECT_EQ(t.m_scale_x, t.m_scale_y);
     }
     for (int i = 0; i < 3; ++i)
@@ -124,7 +133,7 @@ TEST(Bots, BlobPulsesWithADampedSine)
     EXPECT_EQ(blob.tick(), KC_RESULT_DONE);
 }
 
-TEST(Bots, BlobWaitsItsPauseAndRestartsOnAnotherTransform)
+TEST_F(Bots, BlobWaitsItsPauseAndRestartsOnAnotherTransform)
 {
     KC_TRANSFORM first;
     KC_TRANSFORM second;
@@ -141,10 +150,10 @@ TEST(Bots, BlobWaitsItsPauseAndRestartsOnAnotherTransform)
     EXPECT_EQ(blob.tick(), 0); // t = 0, no pause this time
     EXPECT_EQ(blob.tick(), 0); // t = 0.1
     EXPECT_EQ(first.m_scale_x, last);
-    EXPECT_NEAR(second.m_scale_x, 1.0f + 0.3f * std::sin(2 * 3.14159265f * 0.2f), 1e-4);
+    EXPECT_NEAR(second.m_scale_x, 1.0 + 0.3 * std::sin(2 * 3.14159265358979 * 0.2), 1e-6);
 }
 
-TEST(Bots, BlobWithVanishingEnvelopeKeepsAFiniteScale)
+TEST_F(Bots, BlobWithVanishingEnvelopeKeepsAFiniteScale)
 {
     KC_TRANSFORM t;
     KC_BOT_BLOB blob(1, 0.3f, &t, 1, -2, 1, 1, 0);

@@ -2,10 +2,20 @@
 
 #include "engine/core/globals.h"
 #include "engine/kit/float_tween.h"
+#include "tests/support/kept_global.h"
 
 using namespace KEL;
 
-TEST(FloatTween, StartsZeroedAndInactive)
+namespace {
+
+// The frame delta a test sets is put back afterwards.
+class FloatTween : public ::testing::Test {
+    KEPT_GLOBAL<std::atomic<float>> m_kept_delta{g_frame_delta};
+};
+
+} // namespace
+
+TEST_F(FloatTween, StartsZeroedAndInactive)
 {
     KC_FLOAT_TWEEN tween;
     EXPECT_FALSE(tween.m_active);
@@ -14,7 +24,7 @@ TEST(FloatTween, StartsZeroedAndInactive)
     EXPECT_EQ(tween.update(), 0.0f);
 }
 
-TEST(FloatTween, ReachesTheTargetAndThenTurnsInactive)
+TEST_F(FloatTween, ReachesTheTargetAndThenTurnsInactive)
 {
     g_frame_delta = 0.25f;
     KC_FLOAT_TWEEN tween;
@@ -31,7 +41,7 @@ TEST(FloatTween, ReachesTheTargetAndThenTurnsInactive)
     EXPECT_EQ(tween.m_current, 20.0f);
 }
 
-TEST(FloatTween, EndsExactlyOnAnAwkwardTarget)
+TEST_F(FloatTween, EndsExactlyOnAnAwkwardTarget)
 {
     // Steps that do not add up exactly to the duration must still land on the target.
     g_frame_delta = 1.0f / 120.0f;
@@ -45,7 +55,7 @@ TEST(FloatTween, EndsExactlyOnAnAwkwardTarget)
     EXPECT_EQ(tween.m_current, 0.1f);
 }
 
-TEST(FloatTween, NonPositiveDurationJumpsToTheTarget)
+TEST_F(FloatTween, NonPositiveDurationJumpsToTheTarget)
 {
     g_frame_delta = 0.01f;
     for (float duration : {0.0f, -1.0f}) {

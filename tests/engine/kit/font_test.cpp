@@ -250,15 +250,15 @@ TEST_F(FontTest, HugeLineHeightKeepsOffsetsInRange)
     ASSERT_TRUE(document.load_string("<font><common lineHeight='2000000000'/><chars>"
                                      "<char id='65' width='10' height='20'/></chars></font>"));
     KC_FONT font(document.child("font"), &m_page);
-    EXPECT_GT(font.m_line_height, 0);
-    EXPECT_LE(font.m_line_height, 16384);
+    EXPECT_EQ(font.m_line_height, 16384); // cut to the largest page
     std::string text = "A";
     for (int i = 0; i < 300; ++i)
         text += "\nA";
+    // 301 lines of 16384 pixels: half and minus a quarter of that height.
     font.m_alignment = 1;
-    EXPECT_GT(font.vertical_offset(text.c_str()), 0);
+    EXPECT_EQ(font.vertical_offset(text.c_str()), 16384 * 301 / 2);
     font.m_alignment = 4;
-    EXPECT_LT(font.vertical_offset(text.c_str()), 0);
+    EXPECT_EQ(font.vertical_offset(text.c_str()), -16384 * 301 / 4);
     font.draw_text(0, 0, text.c_str());
     EXPECT_EQ(drawn().size(), 4u * 301);
 }

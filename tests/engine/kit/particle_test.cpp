@@ -227,10 +227,10 @@ TEST_F(ParticleTest, SpawnTimingAtMostOnePerUpdate)
             gap = 0;
         }
     }
-    EXPECT_GE(last_gap, 4);
-    EXPECT_LE(last_gap, 5);
-    EXPECT_GE(spawns, 24);
-    EXPECT_LE(spawns, 30);
+    // Four steps of 1/120 s add up to exactly 1/30 s in float: one spawn
+    // every fourth update, 30 in the second.
+    EXPECT_EQ(last_gap, 4);
+    EXPECT_EQ(spawns, 30);
 
     auto limited = emitter();
     limited->m_max_count = 1;
@@ -262,9 +262,9 @@ TEST_F(ParticleTest, RectangleAreaPositionsFromTheRandomState)
         xs.insert(system->m_live->m_point.m_x);
     }
     EXPECT_EQ(m_state, m_expected_state);
-    EXPECT_GE(*xs.begin(), 95.0f);
-    EXPECT_LE(*xs.rbegin(), 104.0f);
-    EXPECT_GE(xs.size(), 5u);
+    // Every second draw is an x, and the generator's lowest bit alternates,
+    // so the x draws are all odd: only the even places of [95, 105) come.
+    EXPECT_EQ(xs, (std::set<float>{96, 98, 100, 102, 104}));
 }
 
 TEST_F(ParticleTest, CircleOfRadiusZeroAndSpreadZero)
@@ -298,8 +298,13 @@ TEST_F(ParticleTest, SpreadTurnsWithinHalfTheAngleEitherSide)
         system->m_spawn_timer = system->m_spawn_period;
         system->spawn();
         const KC_PARTICLE& p = *system->m_live;
+        // Distance, angle, then the spread's fraction: turned by half the
+        // spread, then back by the fraction of it.
+        next_draw();
+        next_draw();
+        const float fraction = static_cast<float>(next_draw() >> 16) * (1.0f / 65535.0f);
         EXPECT_NEAR(std::hypot(p.m_velocity_x, p.m_velocity_y), 100.0f, 1e-3);
-        EXPECT_LE(std::fabs(std::atan2(-p.m_velocity_x, p.m_velocity_y)), 0.5f + 1e-5f);
+        EXPECT_NEAR(std::atan2(-p.m_velocity_x, p.m_velocity_y), 0.5f - fraction, 1e-6f);
     }
 }
 
@@ -351,8 +356,11 @@ TEST_F(ParticleTest, HugeNumbersAreClampedAsRead)
     const std::string path = std::string(KEL_SOURCE_DIR) + "/tests/engine/kit/fixtures/particles-area-int-overflow.xml";
     ASSERT_TRUE(fixture.load_file(path.c_str()));
     ASSERT_TRUE(damaged.load(fixture.child("particles")));
-    EXPECT_LE(damaged.m_area[3] - damaged.m_area[1], 65536.0f);
-    EXPECT_LE(damaged.m_area_radius, 65536.0f);
+    // " 3000000000": the leading space leaves an empty first number, so a
+    // rectangle of no width whose height is cut to the largest size.
+    EXPECT_EQ(damaged.m_area[2] - damaged.m_area[0], 0.0f);
+    EXPECT_EQ(damaged.m_area[3] - damaged.m_area[1], 65536.0f);
+    EXPECT_EQ(damaged.m_area_radius, 0.0f);
 
     auto system = emitter();
     load(*system, R"(<particles texture="" area="3e9 -40" spreadAngle="1e30" maxCount="99999999999"/>)");
@@ -376,8 +384,11 @@ TEST_F(ParticleTest, HugeNumbersAreClampedAsRead)
     for (int i = 0; i < 50; ++i) {
         system->m_spawn_timer = system->m_spawn_period;
         system->spawn();
-        EXPECT_GE(system->m_live->m_point.m_x, -1e9f);
-        EXPECT_LT(system->m_live->m_point.m_x, 1e9f);
+        // Both sides cut to 1e9 either way: a draw over the whole span.
+        const uint32_t x_draw = next_draw();
+        next_draw(); // the spread
+        EXPECT_EQ(system->m_live->m_point.m_x,
+                  static_cast<float>(-1000000000 + static_cast<int>((x_draw & 0x7FFFFFFFu) % 2000000000u)));
         EXPECT_EQ(system->m_live->m_point.m_y, 1e9f);
         EXPECT_TRUE(std::isfinite(system->m_live->m_velocity_x));
     }

@@ -8,9 +8,12 @@
 #include "engine/render/recording_device.h"
 #include "engine/render/render.h"
 #include "engine/render/texture.h"
+#include "engine/core/globals.h"
+#include "tests/support/kept_global.h"
 
 // A renderer on the recording device and a fresh input state, so tests read
-// back the world-space vertices of what was drawn.
+// back the world-space vertices of what was drawn. The input and the frame
+// delta a test sets are put back afterwards.
 class RECORDING_TEST : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,6 +53,9 @@ protected:
         m_input->m_keys[KEL::KC_MOUSE_RIGHT] = static_cast<uint8_t>(right);
     }
 
+    KEPT_GLOBAL<std::atomic<float>> m_kept_delta{KEL::g_frame_delta};
+    KEPT_GLOBAL<KEL::KC_INPUT*> m_kept_input{KEL::g_input};
+    KEPT_GLOBAL<int*> m_kept_mouse{KEL::g_mouse_position};
     KEL::KC_RECORDING_DEVICE* m_device = nullptr;
     std::unique_ptr<KEL::KC_RENDER> m_render;
     std::unique_ptr<KEL::KC_INPUT> m_input;

@@ -24,8 +24,18 @@ void to_pixels(const RECORDING_RENDER& r, float x, float y, float& px, float& py
     py = (1.0f - cy / cw) * 0.5f * float(r.device->m_height);
 }
 
+// The projection's aspect is (1024 + 1) / (768 + 1), not 4 / 3: x is
+// stretched about the middle by (4 / 3) / (1025 / 769) = 3076 / 3075, a sixth
+// of a pixel at either edge; y keeps its place.
+float stretched_x(float x, float middle = 512.0f, float scale = 1.0f)
+{
+    return middle + (x - 512.0f) * scale * (3076.0f / 3075.0f);
+}
+
 } // namespace
 
+// The chain maps a game point onto its own drawable pixel but for the
+// aspect's stretch, to float rounding.
 TEST(PROJECTION, GamePixelsLandWithinHalfAPixel)
 {
     RECORDING_RENDER r;
@@ -34,8 +44,8 @@ TEST(PROJECTION, GamePixelsLandWithinHalfAPixel)
     for (const auto& p : points) {
         float px = 0, py = 0;
         to_pixels(r, p[0], p[1], px, py);
-        EXPECT_NEAR(px, p[0], 0.5f) << p[0] << ", " << p[1];
-        EXPECT_NEAR(py, p[1], 0.5f) << p[0] << ", " << p[1];
+        EXPECT_NEAR(px, stretched_x(p[0]), 1e-3f) << p[0] << ", " << p[1];
+        EXPECT_NEAR(py, p[1], 1e-3f) << p[0] << ", " << p[1];
     }
 }
 
@@ -76,13 +86,18 @@ TEST(PROJECTION, LetterboxedPictureIsCentredWithBars)
     r.render.set_mode(1024, 768, true, true);
     float px = 0, py = 0;
     to_pixels(r, 0, 0, px, py);
+    // 1080 / 768 = 1.40625 drawable pixels a game pixel about the middle
+    // (960, 540): bars of (1920 - 1440) / 2 either side.
+    EXPECT_NEAR(px, stretched_x(0, 960, 1.40625f), 1e-3f);
     EXPECT_NEAR(px, 240.0f, 0.5f);
-    EXPECT_NEAR(py, 0.0f, 0.5f);
+    EXPECT_NEAR(py, 0.0f, 1e-3f);
     to_pixels(r, 1024, 768, px, py);
+    EXPECT_NEAR(px, stretched_x(1024, 960, 1.40625f), 1e-3f);
     EXPECT_NEAR(px, 1680.0f, 0.5f);
-    EXPECT_NEAR(py, 1080.0f, 0.5f);
+    EXPECT_NEAR(py, 1080.0f, 1e-3f);
     // Left of the game picture is still on the drawable: the bar.
     to_pixels(r, -100, 0, px, py);
+    EXPECT_NEAR(px, stretched_x(-100, 960, 1.40625f), 1e-3f);
     EXPECT_GT(px, 0.0f);
 }
 

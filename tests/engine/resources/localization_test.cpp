@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <iterator>
 
 #include "engine/resources/localization.h"
 #include "engine/resources/resource_manager.h"
@@ -105,6 +106,10 @@ TEST(GENERATED_TEXTS, TheEnglishTableLoadsThroughTheRepository)
     ASSERT_NE(document, nullptr);
     KC_LOCALIZATION table;
     table.load(*document);
+    // Every row of the sheet is an entry.
+    const pugi::xml_node sheet = document->child("Workbook").child("Worksheet").child("Table");
+    const auto rows = sheet.children();
+    EXPECT_EQ(table.m_count, std::distance(rows.begin(), rows.end()));
     EXPECT_GT(table.m_count, 0);
     EXPECT_STRNE(table.get_text("title_btn_play"), g_missing_text);
     EXPECT_TRUE(manager.release_xml_document(document));

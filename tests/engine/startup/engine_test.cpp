@@ -132,12 +132,14 @@ TEST_F(Engine, RunPacesUpdatesAndFramesAndEndsBeforeTheFrameOfTheStoppingTurn)
     ASSERT_NE(g_app->m_thread, nullptr);
     EXPECT_FALSE(g_app->m_thread->m_handle.joinable());
     ASSERT_FALSE(g_log.deltas.empty());
-    // Everything since the frame timer was made, the whole init included.
-    EXPECT_GE(g_log.deltas[0], 0.5f);
-    EXPECT_LT(g_log.deltas[0], 0.51f);
+    // Everything since the frame timer was made, the whole init included:
+    // the init's 500 ms and 1 ms for each of two readings, the timer's own
+    // and the pacing timer's just before this update.
+    EXPECT_EQ(g_log.deltas[0], 502.0f / 1000.0f);
     EXPECT_EQ(g_app->m_ups, 120);
-    EXPECT_GE(g_app->m_fps, 55);
-    EXPECT_LE(g_app->m_fps, 65);
+    // Every turn counts the last delta, the turn that only sleeps too, so the
+    // accumulator reaches a second after about 60 updates, each with a frame.
+    EXPECT_EQ(g_app->m_fps, 60);
     // The stopping update drew no frame afterwards.
     EXPECT_EQ(g_log.frames, g_log.frames_at_update.back());
 }
