@@ -22,6 +22,7 @@
 #include "engine/startup/engine.h"
 #include "game/shell/app_callbacks.h"
 #include "game/shell/game_manager.h"
+#include "tests/support/kept_global.h"
 
 class SHELL_HARNESS {
 public:
@@ -126,6 +127,9 @@ public:
     MAHJONG_GAME_MANAGER& manager() { return MAHJONG_GAME_MANAGER::instance(); }
     static int updates() { return s_updates; }
 
+    // Fixtures point the game at a profile folder of their own before the
+    // start; the folder the test was given comes back with the harness.
+    KEPT_ENVIRONMENT m_kept_data_home{"XDG_DATA_HOME"};
     // One millisecond passes on every reading, so a sleep of 0 ms still moves on.
     KEL::KC_VIRTUAL_CLOCK m_clock{1000, 1};
     KEL::KC_RECORDING_MESSAGE_BOX m_boxes;

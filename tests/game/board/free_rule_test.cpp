@@ -156,6 +156,7 @@ TEST(SortChips, LayersThenFarthestFromLowerLeft)
 
 TEST(TileGeometry, OriginAndRefusedSize)
 {
+    const STANDARD_GEOMETRY restore;
     pugi::xml_document tiles;
     ASSERT_TRUE(tiles.load_string("<tiles sizeX=\"48\" sizeY=\"62\" layer_offsetX=\"5\" layer_offsetY=\"5\">"
                                   "<set name=\"1\" pic=\"a.png\" options_btn=\"b.png\"/></tiles>"

@@ -40,6 +40,8 @@ protected:
     }
     void TearDown() override { KEL::g_random_state = nullptr; }
 
+    // The shipped geometry is read over it and goes with the fixture.
+    const STANDARD_GEOMETRY m_geometry;
     std::unique_ptr<KEL::KC_RESOURCE_MANAGER> m_manager;
     uint32_t m_state = 0;
 };

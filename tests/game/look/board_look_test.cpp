@@ -21,6 +21,8 @@
 #include "game/rules/tile_geometry.h"
 #include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
+#include "tests/support/kept_global.h"
+#include "tests/support/standard_geometry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,6 +78,9 @@ protected:
         return rows;
     }
 
+    // The board reads the shipped geometry; this test's delta and geometry go afterwards.
+    const STANDARD_GEOMETRY m_geometry;
+    KEPT_GLOBAL<std::atomic<float>> m_kept_delta{KEL::g_frame_delta};
     KEL::KC_APP_STATE m_app;
     uint32_t m_random = 0;
     SDL_Window* m_window = nullptr;

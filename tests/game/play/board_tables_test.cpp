@@ -23,8 +23,8 @@ TEST(BoardBalance, ShippedTableOfAPack)
     EXPECT_EQ(balance.m_multi_pair, 10);
     EXPECT_EQ(balance.m_multi_incr_ap, 30);
     EXPECT_EQ(balance.m_multi_time_decr, 5);
-    EXPECT_GT(balance.m_score_pair, 0);
-    EXPECT_GT(balance.m_score_end_level, 0);
+    EXPECT_EQ(balance.m_score_pair, 60);
+    EXPECT_EQ(balance.m_score_end_level, 30);
 }
 
 TEST(BoardBalance, FirstChildWithThePackIdWhateverItsNameAndIntegersOnly)
@@ -53,10 +53,10 @@ TEST(BoardFx, ShippedTimingsAndMissingValues)
     ASSERT_TRUE(document.load_file(KEL_TEST_RESOURCES "/XML/config/fx_params.xml"));
     BOARD_FX fx;
     fx.read(&document);
-    EXPECT_GT(fx.m_flight.m_duration, 0.1f);
-    EXPECT_GT(fx.m_highlight_duration, 0.0f);
-    EXPECT_GT(fx.m_alpha_additive, 0);
-    EXPECT_GT(fx.m_hud.m_flash_count, 0);
+    EXPECT_EQ(fx.m_flight.m_duration, 0.7f);
+    EXPECT_EQ(fx.m_highlight_duration, 0.15f);
+    EXPECT_EQ(fx.m_alpha_additive, 90);
+    EXPECT_EQ(fx.m_hud.m_flash_count, 3);
 
     const pugi::xml_document damaged = parse("<effects><pts_height val='1e40'/><remove_chip_bezier_end val_x='nan'/></effects>");
     fx.read(&damaged);

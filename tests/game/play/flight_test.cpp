@@ -7,6 +7,7 @@
 #include "engine/render/render.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,9 @@ TEST(ChipTrail, GrowsWhileTheLengthLastsThenShrinks)
         trail.update(0.05f, {static_cast<float>(frame), 0.0f});
         most = std::max(most, trail.m_points.size());
     }
-    EXPECT_GE(most, 2u);
+    // A point every third update (0.1 s waited, then taken), while the
+    // 0.3 s length lasts: two points, then it shrinks.
+    EXPECT_EQ(most, 2u);
     EXPECT_TRUE(trail.m_points.empty());
     // Shrinking an empty trail goes on safely.
     trail.update(0.2f, {});
@@ -111,16 +114,23 @@ TEST(ChipTrail, DrawsOlderPointsFainterAndSmaller)
     KEL::KC_SPRITE sprite(texture);
     sprite.set_quad_size(48.0f, 62.0f);
 
+    // Copy k of n room: alpha (1 - k / n) x 255 cut to a whole number, size
+    // 1 - k / (2.5 n) of the 48-pixel sprite.
     struct CASE {
         unsigned int max_points;
-        size_t points;
-        uint32_t first_alpha;
+        std::vector<uint32_t> alphas;
+        std::vector<float> widths;
     };
-    for (const CASE& c : {CASE{1, 1, 0u}, CASE{4, 3, 191u}}) {
+    const CASE cases[] = {
+        {1, {0u}, {48.0f * 0.6f}},
+        {4, {191u, 127u, 63u}, {48.0f * 0.9f, 48.0f * 0.8f, 48.0f * 0.7f}},
+    };
+    for (const CASE& c : cases) {
+        const size_t points = c.alphas.size();
         CHIP_TRAIL trail;
         trail.start(1.0f, 0.0f, c.max_points, false);
         trail.m_sprites.push_back({&sprite, 0.0f, 0.0f});
-        for (size_t i = 0; i < c.points; ++i)
+        for (size_t i = 0; i < points; ++i)
             trail.m_points.push_back({10.0f * static_cast<float>(i), 0.0f});
         device->m_draws.clear();
         trail.draw();
@@ -128,11 +138,11 @@ TEST(ChipTrail, DrawsOlderPointsFainterAndSmaller)
         std::vector<KEL::KC_VERTEX> vertices;
         for (const auto& draw : device->m_draws)
             vertices.insert(vertices.end(), draw.m_vertices.begin(), draw.m_vertices.end());
-        ASSERT_EQ(vertices.size(), 4 * c.points) << c.max_points;
-        EXPECT_EQ(vertices[0].m_color >> 24, c.first_alpha) << c.max_points;
-        for (size_t i = 4; i < vertices.size(); i += 4) {
-            EXPECT_LT(vertices[i].m_color >> 24, vertices[i - 4].m_color >> 24);
-            EXPECT_LT(vertices[i + 2].m_x - vertices[i].m_x, vertices[i - 2].m_x - vertices[i - 4].m_x);
+        ASSERT_EQ(vertices.size(), 4 * points) << c.max_points;
+        for (size_t k = 0; k < points; ++k) {
+            EXPECT_EQ(vertices[4 * k].m_color >> 24, c.alphas[k]) << c.max_points << " copy " << k;
+            EXPECT_NEAR(vertices[4 * k + 2].m_x - vertices[4 * k].m_x, c.widths[k], 1e-4f)
+                << c.max_points << " copy " << k;
         }
         EXPECT_EQ(sprite.m_vertices[0].m_color, 0xFFFFFFFFu);
     }

@@ -16,6 +16,7 @@
 #include "game/hud/ingame_hud.h"
 #include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
+#include "tests/support/standard_geometry.h"
 
 class PLAY_TEST : public ::testing::Test {
 protected:
@@ -37,6 +38,8 @@ protected:
     // Quads the board has drawn since the last call.
     size_t drawn_quads();
 
+    // The board reads the shipped geometry; what was there before comes back.
+    const STANDARD_GEOMETRY m_geometry;
     std::string m_player_file;
     uint32_t m_random = 12345;
     KEL::KC_APP_STATE m_app;

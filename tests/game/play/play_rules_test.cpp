@@ -108,7 +108,8 @@ TEST_F(PLAY_RULES, BlockedChipShakesAndComesBack)
     EXPECT_EQ(m_play->m_bots.size(), 6u);
     // A second click while it shakes queues nothing more.
     EXPECT_EQ(m_play->update(), BOARD_NOTHING);
-    EXPECT_LE(m_play->m_bots.size(), 6u);
+    // The first nudge, shorter than an update, ended in this one.
+    EXPECT_EQ(m_play->m_bots.size(), 5u);
     m_input->m_keys[KEL::KC_MOUSE_LEFT] = 0;
     for (int frame = 0; frame < 30; ++frame)
         m_play->update();
@@ -173,7 +174,7 @@ TEST_F(PLAY_RULES, ShuffleSpendsTheBonusAndRedealsAfterTheSlide)
         EXPECT_FLOAT_EQ(chip->m_x, chip->m_home_x);
         EXPECT_FLOAT_EQ(chip->m_y, chip->m_home_y);
     }
-    EXPECT_GT(m_play->m_picking.m_available_pairs, 0);
+    EXPECT_EQ(m_play->m_picking.m_available_pairs, 2) << "four free chips dealt as two pairs";
 }
 
 // A spent shuffle charges by one with each pair taken, and the pair that
@@ -291,19 +292,20 @@ TEST_F(PLAY_RULES, WaitingXrayShowsOnlySpecialChips)
     drawn_quads();
     m_play->draw(nullptr, nullptr);
     const size_t all = drawn_quads();
-    EXPECT_GE(all, 2 * SPREAD.size()); // base and face of each chip
+    const size_t overlay = m_board->m_decor.m_overlay ? 1u : 0u; // the pause overlay, faded out
+    // Base and face of each chip, the shade over the covered one, the overlay.
+    EXPECT_EQ(all, 2 * SPREAD.size() + 1 + overlay);
 
     m_play->start_xray();
     for (int frame = 0; frame < 1000 && !m_play->m_xray.is_waiting(); ++frame)
         m_play->update_xray();
     ASSERT_TRUE(m_play->m_xray.is_waiting());
     m_play->draw(nullptr, nullptr);
-    const size_t overlay = m_board->m_decor.m_overlay ? 1u : 0u; // the pause overlay, faded out
     EXPECT_EQ(drawn_quads(), overlay) << "no chip but the special ones";
     m_chips[1]->m_is_special = true;
     m_play->draw(nullptr, nullptr);
     const size_t special = drawn_quads();
-    EXPECT_GE(special, 2u);
+    EXPECT_EQ(special, 2 + overlay) << "the free special chip's base and face";
     EXPECT_LT(special, all);
 }
 

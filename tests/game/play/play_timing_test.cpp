@@ -3,6 +3,7 @@
 #include "engine/core/globals.h"
 #include "game/board/chip.h"
 #include "game/profile/mahjong_consts.h"
+#include "game/rules/level_grade.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ TEST_F(PLAY_TIMING, ClockRunsAndStopsWhileTheMenuIsOpen)
     run(2.0f);
     EXPECT_FLOAT_EQ(m_play->m_level.m_elapsed, paused_at);
     m_play->set_paused(false);
+    // Sixty steps of 1/60 s add up to just under 1 in float: 61 updates.
     run(1.0f);
-    EXPECT_GT(m_play->m_level.m_elapsed, paused_at);
+    EXPECT_NEAR(m_play->m_level.m_elapsed, paused_at + 61.0f / 60.0f, 1e-5f);
 }
 
 TEST_F(PLAY_TIMING, MultiplierDecaysOneStepAtATime)
 {
     const int step = m_play->m_balance.m_multi_incr_ap;
-    ASSERT_GT(step, 0);
+    ASSERT_EQ(step, 30) << "the shipped table's 3, in tenths";
     m_hud->set_multiplier(3);
     m_play->m_picking.m_multiplier_progress = 2 * step + 1;
     // One decay interval takes the progress to the top of step 2's bar, the
@@ -69,11 +71,11 @@ TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
     consts.is_cheats_on = false;
     m_input->m_keys['T'] = KEL::KC_KEY_RELEASED;
     idle();
-    EXPECT_LT(m_play->m_level.m_elapsed, 60.0f);
+    EXPECT_FLOAT_EQ(m_play->m_level.m_elapsed, 1.0f / 60.0f) << "only the update's own time";
 
     consts.is_cheats_on = true;
     idle();
-    EXPECT_GE(m_play->m_level.m_elapsed, 60.0f);
+    EXPECT_FLOAT_EQ(m_play->m_level.m_elapsed, 60.0f + 2.0f / 60.0f) << "a minute more";
     m_input->m_keys['T'] = 0;
 
     // U takes every special chip away and ends the level.
@@ -82,7 +84,9 @@ TEST_F(PLAY_TIMING, DeveloperKeysOnlyWithCheatsOn)
     m_input->m_keys['U'] = 0;
     for (const CHIP* chip : m_board->m_chips)
         EXPECT_FALSE(chip->m_is_special);
-    EXPECT_GE(m_player->m_level_stars[level_stars_index(1, 2)], 1);
+    const int stars = m_player->m_level_stars[level_stars_index(1, 2)];
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(stars, grade_level(m_board->m_tasks, m_play->m_level.m_elapsed, m_play->m_picking.m_moves, m_hud->get_money()));
     consts.is_cheats_on = cheats;
 }
 

@@ -33,6 +33,9 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     CHIP* first = nullptr;
     CHIP* second = nullptr;
     int answer = 0;
+    int pair_money = 0;
+    size_t chips_at_win = 0;
+    size_t unpicked_at_win = 0;
     for (int frame = 0; frame < 20000 && answer != BOARD_EMPTY; ++frame) {
         if (step == 0 && m_play->m_level.m_running && won_at < 0 && next_pair(m_board->m_chips, first, second))
             step = 1;
@@ -47,6 +50,7 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
             answer = update_at(*second, true);
             EXPECT_EQ(answer, BOARD_PAIR_REMOVED) << "pair " << pairs;
             pairs += answer == BOARD_PAIR_REMOVED;
+            pair_money = m_hud->get_money();
             step = 0;
             break;
         default: answer = idle(); break;
@@ -55,6 +59,9 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
         m_play->draw_hud(nullptr);
         if (answer == BOARD_LEVEL_WON) {
             won_at = frame;
+            chips_at_win = m_board->m_chips.size();
+            for (const CHIP* chip : m_board->m_chips)
+                unpicked_at_win += chip->m_removed ? 0 : 1;
             step = 0;
             m_play->m_level.collapse_remaining();
         }
@@ -65,21 +72,24 @@ TEST_F(PLAY_TEST, WholeLevelByClickingPairsUntilTheBoardIsEmpty)
     EXPECT_TRUE(m_board->m_chips.empty());
     EXPECT_EQ(idle(), BOARD_EMPTY);
     EXPECT_GT(pairs, 0);
-    EXPECT_LE(static_cast<size_t>(pairs * 2), chip_count);
+    // Every chip was taken in a pair but those the win found unpicked.
+    EXPECT_EQ(static_cast<size_t>(pairs * 2) + unpicked_at_win, chip_count);
     EXPECT_EQ(m_play->m_picking.m_moves, pairs);
     EXPECT_EQ(m_player->m_totaltilesremoved, pairs);
 
-    // Money: every pair scores at least its base, the chips left at the win
-    // their end bonus; the profile receives the level's money.
+    // Money: every pair scores at least its base, the chips still on the
+    // board at the win (those in flight too) their end bonus; the profile
+    // receives the level's money.
     const int money = m_hud->get_money();
-    EXPECT_GE(money, pairs * m_play->m_balance.m_score_pair);
+    EXPECT_GE(pair_money, pairs * m_play->m_balance.m_score_pair);
+    EXPECT_EQ(money, pair_money + static_cast<int>(chips_at_win) * m_play->m_balance.m_score_end_level);
     EXPECT_EQ(m_player->m_money, money);
     EXPECT_EQ(m_player->m_totalscore, money);
 
     const int grade = grade_level(m_board->m_tasks, m_play->m_level.m_elapsed, m_play->m_picking.m_moves, money);
     const int stars = m_player->m_level_stars[level_stars_index(1, 2)];
     EXPECT_EQ(stars, grade);
-    EXPECT_GE(m_player->m_xp, static_cast<float>(grade));
+    EXPECT_EQ(m_player->m_xp, static_cast<float>(grade)) << "a new profile earns a point a star";
 
     // The win saved the profile.
     MAHJONG_PLAYER reread(L"Tester", m_player_file);

@@ -23,6 +23,10 @@ const char k_two_players[] = R"(<packs/><ranks/><lastplayer lpname="B"/>
 <player name="A" money="11"/>
 <player name="B" money="22"/>)";
 
+// A new profile's recovery times by bonus id: bonus 2 improved once, the
+// others not.
+const int k_new_recover[5] = {0, 15, 10, 4, 8};
+
 // Files of this process may not grow past the given size: writes beyond fail
 // as they would on a full disk.
 class FILE_SIZE_LIMIT {
@@ -106,21 +110,24 @@ TEST_F(PLAYER_FILE_FIXTURE, AbsurdValuesAreBroughtIntoRange)
         <bonuses><bonus id="2" recover="0" impr="1"/><bonus id="3" recover="-5" impr="0"/></bonuses>
         <levels lvl11="7" lvl12="-9"/></player>)");
     MAHJONG_PLAYER p(L"Z", m_path);
-    EXPECT_TRUE(std::isfinite(p.m_xp));
-    EXPECT_TRUE(p.m_sound_volume >= 0.0f && p.m_sound_volume <= 1.0f);
-    EXPECT_TRUE(p.m_music_volume >= 0.0f && p.m_music_volume <= 1.0f);
+    // "nan" and "inf" are no plain numbers and read as 0.
+    EXPECT_EQ(p.m_xp, 0.0f);
+    EXPECT_EQ(p.m_sound_volume, 0.0f);
+    EXPECT_EQ(p.m_music_volume, 0.0f);
     EXPECT_EQ(p.m_lastpack, 6);
     EXPECT_EQ(p.m_lastlevel, 1);
-    EXPECT_LE(p.m_ability_slots, 3);
-    EXPECT_GE(p.m_bonus_slots, 0);
+    EXPECT_EQ(p.m_ability_slots, 3);
+    EXPECT_EQ(p.m_bonus_slots, 0);
     EXPECT_EQ(p.m_level_stars[level_stars_index(1, 1)], 3);
     EXPECT_EQ(p.m_level_stars[level_stars_index(1, 2)], -1);
+    // Unusable or missing recovery times take the table's time for the
+    // bonus and its improvement, here those of a new profile.
     for (int id = 1; id <= 4; ++id) {
         int found = 0;
         for (const PLAYER_BONUS& b : p.m_bonuses)
             if (b.id == id) {
                 ++found;
-                EXPECT_GT(b.recover, 0);
+                EXPECT_EQ(b.recover, k_new_recover[id]) << "bonus " << id;
             }
         EXPECT_EQ(found, 1) << "bonus " << id;
         int abilities = 0;
@@ -178,8 +185,10 @@ TEST_F(PLAYER_FILE_FIXTURE, APlayerWithoutChildrenGetsEveryBonusAndAbility)
     MAHJONG_PLAYER bare(L"Bare", m_path);
     ASSERT_EQ(bare.m_bonuses.size(), 4u);
     ASSERT_EQ(bare.m_abilities.size(), 4u);
-    for (const PLAYER_BONUS& b : bare.m_bonuses)
-        EXPECT_GT(b.recover, 0);
+    for (const PLAYER_BONUS& b : bare.m_bonuses) {
+        ASSERT_TRUE(b.id >= 1 && b.id <= 4);
+        EXPECT_EQ(b.recover, k_new_recover[b.id]) << "bonus " << b.id;
+    }
     ASSERT_EQ(bare.save(), 1);
     MAHJONG_PLAYER other(L"Other", m_path);
     EXPECT_EQ(other.m_money, 3) << "the other player is kept";

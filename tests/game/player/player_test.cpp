@@ -230,7 +230,7 @@ TEST(Player, NewProfileDefaults)
     ASSERT_EQ(p.m_bonuses.size(), 4u);
     ASSERT_EQ(p.m_abilities.size(), 4u);
     EXPECT_EQ(p.m_bonuses[1].impr, 1);
-    EXPECT_GT(p.m_bonuses[1].recover, 0);
+    EXPECT_EQ(p.m_bonuses[1].recover, 10);
     EXPECT_EQ(p.m_abilities[2].impr, 1);
     for (int stars : p.m_level_stars)
         EXPECT_EQ(stars, -1);

@@ -11,6 +11,7 @@
 #include "engine/kit/transform.h"
 #include "game/shell/effect_tunings.h"
 #include "game/shell/select_player_msg_box.h"
+#include "tests/support/kept_global.h"
 
 namespace {
 
@@ -91,7 +92,11 @@ TEST_F(MESSAGE_BOX_TEST, QuestionSlidesInThenAnswersOkAndCancel)
     push(SDL_MOUSEBUTTONUP, 452, 558);
     int slide = 0;
     EXPECT_EQ(settle(box, &slide), MSG_BOX_NONE);
-    EXPECT_GT(slide, 1);
+    // 0.35 s is 42 or 43 updates of 8 or 9 whole milliseconds on the virtual
+    // clock, as the slide's start falls; then the update that ends it and
+    // the one that answers.
+    EXPECT_GE(slide, 43);
+    EXPECT_LE(slide, 44);
     EXPECT_EQ(box.m_panel->get_position().m_y, 368.0f);
     m_game.screenshot("message_box_question");
 
@@ -121,11 +126,12 @@ TEST_F(MESSAGE_BOX_TEST, QuestionSlidesInThenAnswersOkAndCancel)
 TEST_F(MESSAGE_BOX_TEST, ASlideOfAnyLengthEnds)
 {
     BASE_MESSAGE_BOX& box = *m_game.manager().m_message_box;
+    const KEPT_GLOBAL kept_fade(g_fade_in_out_time);
     for (float seconds : {0.0f, -2.0f, std::nanf(""), 3.0e38f}) {
         g_fade_in_out_time = seconds;
         // The loader's own reading keeps the time in range too.
         m_game.manager().load_fade_params();
-        EXPECT_TRUE(g_fade_in_out_time >= 0.0f && g_fade_in_out_time <= 10.0f);
+        EXPECT_FLOAT_EQ(g_fade_in_out_time, 0.35f) << "the shipped file's time, whatever was set";
         g_fade_in_out_time = std::isfinite(seconds) ? std::fmin(std::fmax(seconds, 0.0f), 10.0f) : 0.0f;
         box.show_question(L"?", 512, 368);
         EXPECT_EQ(settle(box), MSG_BOX_NONE) << seconds;

@@ -8,8 +8,10 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <iterator>
 
 #include "engine/kit/font.h"
+#include "engine/resources/resource_manager.h"
 #include "game/profile/player.h"
 #include "game/shell/loading_screen.h"
 
@@ -43,7 +45,13 @@ TEST(ShellStartup, LoadingRunsOneStagePerUpdateAndOpensTheTitle)
     ASSERT_NE(manager.m_player, nullptr);
     ASSERT_NE(manager.m_default_font, nullptr);
     ASSERT_NE(manager.m_title_font, nullptr);
+    // Every glyph of the generated font lies on its page and is kept.
+    pugi::xml_document* font_file = KEL::g_resource_manager->get_xml_document("font_default.fnt");
+    ASSERT_NE(font_file, nullptr);
+    const auto glyphs = font_file->child("font").child("chars").children("char");
+    EXPECT_EQ(manager.m_default_font->m_glyph_count, std::distance(glyphs.begin(), glyphs.end()));
     EXPECT_GT(manager.m_default_font->m_glyph_count, 0);
+    KEL::g_resource_manager->release_xml_document(font_file);
 
     // player.xml exists and parses.
     pugi::xml_document file;

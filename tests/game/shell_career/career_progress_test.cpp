@@ -8,6 +8,7 @@
 #include "game/shell/effect_tunings.h"
 #include "game/play/mahjong_board.h"
 #include "tests/game/shell_career/career_game.h"
+#include "tests/support/kept_global.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ TEST_F(CareerProgress, BackButtonLeadsToPacksThenTitle)
 // and stays, instead of changing screens on every update.
 TEST_F(CareerProgress, SlidesOfNoLengthEndAtOnce)
 {
+    const KEPT_GLOBAL kept_fade(g_fade_in_out_time);
     g_fade_in_out_time = 0.0f;
     manager().m_fx.m_levels_scroll_time = 0.0f;
     game.open_packs();

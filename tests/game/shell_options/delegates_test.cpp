@@ -100,7 +100,7 @@ TEST_F(AD_DELEGATE, RewardRefillsTheShuffleOfTheLevelInPlayAndAsksForTheNext)
         if (bonus.id == BONUS_TOSSCHIPS)
             shuffle = &bonus;
     ASSERT_NE(shuffle, nullptr);
-    ASSERT_GT(shuffle->recover, 0);
+    ASSERT_EQ(shuffle->recover, 10) << "a new profile's shuffle, improved once";
     m_manager->m_board = new MAHJONG_BOARD(player.m_tileset, &player, m_manager->m_board_dim_layer);
     MAHJONG_BOARD& board = *m_manager->m_board;
     board.m_hud->load_slot_icons();

@@ -13,6 +13,8 @@
 #include "engine/render/render.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
+#include "engine/core/globals.h"
+#include "tests/support/kept_global.h"
 
 class MAHJONG_GAME_MANAGER;
 
@@ -44,6 +46,9 @@ protected:
     std::unique_ptr<KEL::KC_INPUT> m_input;
 
 private:
+    // The profile folder and the frame delta this fixture sets go back afterwards.
+    KEPT_ENVIRONMENT m_kept_data_home{"XDG_DATA_HOME"};
+    KEPT_GLOBAL<std::atomic<float>> m_kept_delta{KEL::g_frame_delta};
     std::string m_data_home;
     KEL::KC_APP_STATE m_app;
     uint32_t m_random = 0;

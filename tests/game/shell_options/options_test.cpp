@@ -274,7 +274,7 @@ TEST_F(OPTIONS_PANEL, ChooserShowsOnlyTheSelectedSetAndItsNeighbours)
         for (int i = 0; i < c.sets; ++i) {
             const KC_POINT at = pictures[size_t(i)]->get_position();
             if (c.shown_x[size_t(i)] == 0.0f) {
-                EXPECT_LT(at.m_x, -1000.0f) << "picture " << i;
+                EXPECT_EQ(at.m_x, -9000.0f) << "picture " << i << " is put away off the screen";
             } else {
                 EXPECT_EQ(at.m_x, c.shown_x[size_t(i)]) << "picture " << i;
                 EXPECT_EQ(at.m_y, ARROW_Y - 300.0f) << "picture " << i;

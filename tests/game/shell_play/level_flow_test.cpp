@@ -105,7 +105,7 @@ TEST_F(PLAY_SCREENS, AWeakerReplayKeepsTheBestScoreAndQueuesNoUnlock)
     EXPECT_TRUE(m.m_unlock_queue.empty());
     EXPECT_EQ(m.m_player->m_lastlevel, 7);
     EXPECT_EQ(m.m_best_score, 5000000000LL) << "64-bit scores stay whole";
-    EXPECT_LT(m.m_score, m.m_best_score);
+    EXPECT_EQ(m.m_score, 0) << "no pair taken yet";
 }
 
 TEST_F(PLAY_SCREENS, TwentiethLevelLeadsToThePacksAndDropsTheUnlock)

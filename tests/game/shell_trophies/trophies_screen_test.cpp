@@ -15,6 +15,7 @@
 #include "game/shell/screens/trophies.h"
 #include "game/shell/shell_sprites.h"
 #include "tests/game/shell_trophies/shell_game.h"
+#include "tests/support/kept_global.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(TROPHIES_SCREEN, TwoPagesShowEarnedHigherEarnedAndConcealedFamilies)
     EXPECT_EQ(2, game().m_trophies.m_page);
     EXPECT_EQ(static_cast<float>(-0.4 * 1024), shelf_x()) << "the scroll ends on its place";
     const KEL::KC_POINT tiles = game().m_trophies.m_items[8]->m_picture->get_position();
-    EXPECT_NEAR(395.0f + 1425.0f - (1024.0f + 409.6f), tiles.m_x, 0.01f) << "page 2's families moved with the shelf";
+    EXPECT_NEAR(395.0f + 1425.0f - (1024.0f + 409.6f), tiles.m_x, 1e-3f) << "page 2's families moved with the shelf";
     EXPECT_EQ(game().m_arrow_left_texture, game().m_trophies.m_page_button->m_sprite->m_texture);
     m_game.screenshot("trophies_page2");
 
@@ -116,7 +117,10 @@ TEST_F(TROPHIES_SCREEN, ARebuildShowsPageOneWithItsArrow)
     game().build_trophies();
     EXPECT_EQ(1, game().m_trophies.m_page);
     EXPECT_EQ(game().m_arrow_right_texture, game().m_trophies.m_page_button->m_sprite->m_texture);
-    EXPECT_GT(game().m_trophies.m_page_button->get_position().m_x, page2_arrow.m_x) << "back right of the label";
+    const float page1_arrow_x = game().m_trophies.m_page_button->get_position().m_x;
+    EXPECT_GT(page1_arrow_x, page2_arrow.m_x) << "back right of the label";
+    // W / 2 + 222 + half the label on page 1, W / 2 + 82 - half of it on page 2.
+    EXPECT_EQ(page1_arrow_x + page2_arrow.m_x, 1024.0f + 222.0f + 82.0f);
     EXPECT_FALSE(game().m_trophies.m_scroll.m_active);
 }
 
@@ -189,6 +193,7 @@ TEST_F(TROPHIES_SCREEN, UnknownIdsAndADamagedTrophyFileNeverCrash)
 // changing screens on every update.
 TEST_F(TROPHIES_SCREEN, SlidesOfNoLengthEndAtOnce)
 {
+    const KEPT_GLOBAL kept_fade(g_fade_in_out_time);
     g_fade_in_out_time = 0.0f;
     game().m_fx.m_trophy_scroll_time = 0.0f;
     open_screen();

@@ -172,7 +172,9 @@ TEST_F(TUTORIAL_PLAY, SkipCancelledKeepsTheStepAndSkipConfirmedEndsItAtOnce)
     int takeable = 0;
     for (const CHIP* chip : board().m_chips)
         takeable += chip->m_free && !chip->m_removed;
-    EXPECT_GT(takeable, 2) << "the chips are unlocked";
+    // Unlocked, level 1's free rule holds again: the eight chips of the upper
+    // layer and the four of the uncovered right column.
+    EXPECT_EQ(takeable, 12) << "the chips are unlocked";
 }
 
 // The level ends while a step waits: the tutorial ends with it and never

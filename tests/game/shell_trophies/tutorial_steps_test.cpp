@@ -240,7 +240,9 @@ TEST_F(TUTORIAL_LEVEL, SkipCancelledKeepsTheStepAndConfirmedUnlocksAndSaves)
     m_game.run_seconds(1.0f);
     EXPECT_FALSE(tutorial().m_active);
     EXPECT_FALSE(saved_profile().m_tutorial_show) << "saved at once";
-    EXPECT_GT(takeable_chips(), 2) << "the chips are unlocked";
+    // The eight chips of level 1's upper layer and the four of its uncovered
+    // right column.
+    EXPECT_EQ(takeable_chips(), 12) << "the chips are unlocked";
 }
 
 // Another question on the box is not the skip question, even with its text.
