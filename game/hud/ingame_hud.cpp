@@ -37,9 +37,8 @@ float shuffle_charge(const MAHJONG_PLAYER* profile)
 {
     if (!profile)
         return 0.0f;
-    const auto found = std::find_if(profile->m_bonuses.begin(), profile->m_bonuses.end(),
-                                    [](const PLAYER_BONUS& bonus) { return bonus.id == BONUS_TOSSCHIPS; });
-    if (found == profile->m_bonuses.end())
+    const PLAYER_BONUS* found = profile->find_bonus(BONUS_TOSSCHIPS);
+    if (!found)
         return 0.0f;
     if (found->recover <= 0)
         return found->current > 0 ? 1.0f : 0.0f;

@@ -26,21 +26,6 @@
 bool g_rewarded_ad_ready = false;
 bool g_board_frozen = false;
 
-namespace {
-
-PLAYER_BONUS* find_bonus(MAHJONG_PLAYER* player, int id)
-{
-    if (!player)
-        return nullptr;
-    for (PLAYER_BONUS& bonus : player->m_bonuses) {
-        if (bonus.id == id)
-            return &bonus;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 BOARD_PLAY::BOARD_PLAY(BOARD_EDITOR& board, BOARD_DECOR& decor, INGAME_HUD& hud)
     : m_board(board), m_decor(decor), m_hud(hud), m_motion(board, m_fx),
       m_picking(board, decor, hud, m_balance, m_fx, m_bots), m_level(board, hud, m_balance, m_bots)
@@ -225,7 +210,7 @@ int BOARD_PLAY::update_shuffle_ready()
 bool BOARD_PLAY::use_shuffle()
 {
     MAHJONG_PLAYER* player = m_board.m_profile;
-    PLAYER_BONUS* shuffle = find_bonus(player, BONUS_TOSSCHIPS);
+    PLAYER_BONUS* shuffle = player ? player->find_bonus(BONUS_TOSSCHIPS) : nullptr;
     if (!shuffle)
         return false;
     const bool was_full = shuffle->current == shuffle->recover;
@@ -246,7 +231,7 @@ void BOARD_PLAY::charge_shuffle()
 {
     if (m_hud.m_bonus_slot.is_ready())
         return;
-    PLAYER_BONUS* shuffle = find_bonus(m_board.m_profile, BONUS_TOSSCHIPS);
+    PLAYER_BONUS* shuffle = m_board.m_profile ? m_board.m_profile->find_bonus(BONUS_TOSSCHIPS) : nullptr;
     if (!shuffle || shuffle->current >= shuffle->recover)
         return;
     ++shuffle->current;

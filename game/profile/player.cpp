@@ -409,12 +409,22 @@ void MAHJONG_PLAYER::write_levels_info(pugi::xml_node levels_info) const
     }
 }
 
+PLAYER_BONUS* MAHJONG_PLAYER::find_bonus(int id)
+{
+    return const_cast<PLAYER_BONUS*>(find_by_id(m_bonuses, id));
+}
+
+const PLAYER_BONUS* MAHJONG_PLAYER::find_bonus(int id) const
+{
+    return find_by_id(m_bonuses, id);
+}
+
 void MAHJONG_PLAYER::write_bonus(pugi::xml_node player, const char* name, int id) const
 {
     pugi::xml_node node = player.child("bonuses").append_child("bonus");
     node.append_attribute("name") = name;
     set_attribute(node, "id", id);
-    const PLAYER_BONUS* found = find_by_id(m_bonuses, id);
+    const PLAYER_BONUS* found = find_bonus(id);
     const PLAYER_BONUS source = found ? *found : new_bonus(id);
     set_attribute(node, "recover", source.recover);
     set_attribute(node, "impr", source.impr);

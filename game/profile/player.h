@@ -65,6 +65,9 @@ public:
 
     int64_t get_max_score(int pack, int level) const;
     void record_max_score(int pack, int level, int64_t score);
+    // The profile's record of a bonus, or null when it holds none of that id.
+    PLAYER_BONUS* find_bonus(int id);
+    const PLAYER_BONUS* find_bonus(int id) const;
     void update_bonus_recover_times();
     void recharge_bonuses();
     void report_packs() const;

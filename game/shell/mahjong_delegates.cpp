@@ -28,14 +28,8 @@ void request_ad(int provider, int kind)
 // The shuffle bonus of the level in play, full again and ready to click.
 void refill_shuffle(MAHJONG_BOARD& board)
 {
-    if (board.m_profile) {
-        for (PLAYER_BONUS& bonus : board.m_profile->m_bonuses) {
-            if (bonus.id == BONUS_TOSSCHIPS) {
-                bonus.current = bonus.recover;
-                break;
-            }
-        }
-    }
+    if (PLAYER_BONUS* shuffle = board.m_profile ? board.m_profile->find_bonus(BONUS_TOSSCHIPS) : nullptr)
+        shuffle->current = shuffle->recover;
     if (board.m_hud && board.m_hud->m_bonus_slot.m_button)
         board.m_hud->m_bonus_slot.m_button->set_normal();
     if (board.m_play)

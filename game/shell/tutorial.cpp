@@ -120,15 +120,6 @@ KC_POINT frame_point(const CHIP& chip)
             chip.m_y - static_cast<float>(chip.m_layer * g_layer_offset_y) - static_cast<float>(g_layer_offset_y)};
 }
 
-PLAYER_BONUS* find_bonus(MAHJONG_PLAYER* player, int id)
-{
-    if (player)
-        for (PLAYER_BONUS& bonus : player->m_bonuses)
-            if (bonus.id == id)
-                return &bonus;
-    return nullptr;
-}
-
 KC_SPRITE* replace_sprite(KC_SPRITE* old, const char* picture)
 {
     delete old;
@@ -294,7 +285,7 @@ static void prepare_tutorial_step(MAHJONG_GAME_MANAGER& m)
         break;
     case 7:
         // The shuffle is found by its id, wherever the profile lists it.
-        if (PLAYER_BONUS* shuffle = find_bonus(m.m_player, BONUS_TOSSCHIPS))
+        if (PLAYER_BONUS* shuffle = m.m_player ? m.m_player->find_bonus(BONUS_TOSSCHIPS) : nullptr)
             shuffle->current = shuffle->recover;
         if (board) {
             if (board->m_hud)

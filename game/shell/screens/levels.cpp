@@ -256,9 +256,8 @@ void MAHJONG_GAME_MANAGER::start_level_from_list(int pack, int level)
     if (m_player->m_tutorial_show && pack == 1 && level == 1) {
         start_tutorial();
         // The tutorial shows the shuffle being earned: it starts uncharged.
-        for (PLAYER_BONUS& bonus : m_player->m_bonuses)
-            if (bonus.id == BONUS_TOSSCHIPS)
-                bonus.current = 0;
+        if (PLAYER_BONUS* shuffle = m_player->find_bonus(BONUS_TOSSCHIPS))
+            shuffle->current = 0;
         if (m_board->m_hud && m_board->m_hud->m_bonus_slot.m_button)
             m_board->m_hud->m_bonus_slot.m_button->set_disabled();
     }
