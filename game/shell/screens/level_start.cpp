@@ -167,6 +167,10 @@ void MAHJONG_GAME_MANAGER::update_level_start()
     }
     if (m_tutorial.m_active && (m_tutorial.m_step == 0 || m_tutorial.m_step == 7))
         next_tutorial_step();
+    // A question over the panel (the tutorial's skip) is modal: the Enter
+    // that answers it must not start the level too.
+    if (m_message_box && m_message_box->is_shown())
+        return;
     if ((s.m_panel_ok_button->update() == KC_RESULT_CLICKED || enter_or_escape_released()) &&
         !m_tutorial.m_text_tween.m_active) {
         if (m_player && m_player->m_do_tiles_shadowing)

@@ -177,6 +177,38 @@ TEST_F(TUTORIAL_PLAY, SkipCancelledKeepsTheStepAndSkipConfirmedEndsItAtOnce)
     EXPECT_EQ(takeable, 12) << "the chips are unlocked";
 }
 
+// The skip question asked over the level-start panel is modal: the panel's
+// OK under the box takes no click, and the Enter that answers the box does
+// not start the level as well; the panel answers again once the box is gone.
+TEST_F(TUTORIAL_PLAY, SkipQuestionOverTheLevelStartPanelKeepsThePanelWaiting)
+{
+    open_first_level();
+    ASSERT_TRUE(run_until_text_shown(3.0f));
+    ASSERT_EQ(1, tutorial().m_step);
+    const KEL::KC_POINT skip = tutorial().m_skip_button->get_position();
+    const KEL::KC_POINT panel_ok = game().m_level_start.m_panel_ok_button->get_position();
+
+    click_point(skip.m_x, skip.m_y);
+    m_game.run_seconds(1.0f);
+    ASSERT_TRUE(game().m_message_box->m_question_shown);
+    click_point(panel_ok.m_x, panel_ok.m_y); // on the box, over the hidden OK
+    m_game.run_seconds(1.0f);
+    EXPECT_EQ(SCREEN_LEVEL_START, game().m_requested_screen) << "a click on the box started the level";
+    EXPECT_TRUE(game().m_message_box->m_question_shown);
+
+    m_game.key(SDLK_RETURN); // yes, skip
+    m_game.run_seconds(1.5f);
+    EXPECT_FALSE(tutorial().m_active);
+    EXPECT_FALSE(game().m_message_box->is_shown());
+    EXPECT_EQ(SCREEN_LEVEL_START, game().m_current_screen);
+    EXPECT_EQ(SCREEN_LEVEL_START, game().m_requested_screen) << "the answer to the box started the level";
+    EXPECT_GT(game().m_level_start.m_start_panel->get_position().m_y, 0.0f) << "the goals stay in view";
+
+    m_game.key(SDLK_RETURN);
+    m_game.run_seconds(2.0f);
+    EXPECT_EQ(SCREEN_PLAYING, game().m_current_screen);
+}
+
 // The level ends while a step waits: the tutorial ends with it and never
 // reads the board again, even once the board is gone.
 TEST_F(TUTORIAL_PLAY, AWinInTheMiddleOfAStepEndsTheTutorial)
