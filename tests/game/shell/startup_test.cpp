@@ -29,6 +29,19 @@ TEST(ShellStartup, LoadingRunsOneStagePerUpdateAndOpensTheTitle)
     for (size_t i = 0; i < loading.size(); i += 4)
         lit += loading[i] + loading[i + 1] + loading[i + 2] > 60;
     EXPECT_GT(lit, 100u);
+    // The percentage stands in the middle of its dark plate (y 606 to 674 in
+    // the background picture), clear of the plate's rim above and below.
+    int top = 768, bottom = -1;
+    for (int y = 609; y < 672; ++y)
+        for (int x = 420; x < 604; ++x)
+            if (loading[(size_t(y) * 1024 + size_t(x)) * 4] > 150) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "no percentage in the plate";
+    EXPECT_NEAR((top + bottom) / 2.0, 640.0, 4.0) << "text from y " << top << " to " << bottom;
+    EXPECT_GE(top, 616) << "the text touches the plate's top";
+    EXPECT_LE(bottom, 664) << "the text touches the plate's bottom";
 
     std::vector<int> stages;
     while (!g_loading_done && stages.size() < 50) {
