@@ -13,6 +13,7 @@
 #include "engine/core/globals.h"
 #include "engine/core/text_utils.h"
 #include "engine/render/render.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 
 namespace KEL {
@@ -114,16 +115,16 @@ KC_PARTICLE_SYSTEM::~KC_PARTICLE_SYSTEM()
     delete_list(m_live);
     delete_list(m_dead);
     if (m_taken_texture && g_resource_manager)
-        g_resource_manager->release_texture(m_taken_texture);
+        release_texture(*g_resource_manager, m_taken_texture);
 }
 
 void KC_PARTICLE_SYSTEM::set_texture_from(const char* name)
 {
     if (!g_resource_manager)
         return;
-    KC_TEXTURE* texture = g_resource_manager->get_texture(name);
+    KC_TEXTURE* texture = get_texture(*g_resource_manager, name);
     if (m_taken_texture)
-        g_resource_manager->release_texture(m_taken_texture);
+        release_texture(*g_resource_manager, m_taken_texture);
     m_taken_texture = texture;
     m_texture = texture;
     m_texture_height = texture ? texture->m_height : 0;

@@ -7,9 +7,7 @@
 #include <system_error>
 
 #include "engine/core/result.h"
-#include "engine/render/render.h"
 #include "engine/resources/zip_archive.h"
-#include "engine/sound/sound_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +21,11 @@ constexpr uintmax_t MAX_FILE_SIZE = KC_ZIP_ARCHIVE::MAX_ENTRY_SIZE;
 unsigned char* bytes_of(void* data)
 {
     return static_cast<unsigned char*>(data);
+}
+
+void free_document(void* document)
+{
+    delete static_cast<pugi::xml_document*>(document);
 }
 
 } // namespace
@@ -95,6 +98,23 @@ void KC_RESOURCE::free_bytes()
     m_kind = RESOURCE_NONE;
 }
 
+unsigned char* KC_RESOURCE::bytes() const
+{
+    return m_kind == RESOURCE_BYTES ? bytes_of(m_data) : nullptr;
+}
+
+void KC_RESOURCE::hold_object(void* object, KC_RESOURCE_KIND kind, KC_FREE_OBJECT free_object, bool keep_bytes)
+{
+    if (keep_bytes)
+        m_kept_bytes = bytes();
+    else
+        free_bytes();
+    m_data = object;
+    m_kind = kind;
+    m_free_object = free_object;
+    m_loaded = 1;
+}
+
 pugi::xml_document* KC_RESOURCE::get_xml()
 {
     if (m_kind == RESOURCE_XML)
@@ -103,80 +123,30 @@ pugi::xml_document* KC_RESOURCE::get_xml()
         return nullptr;
     auto* document = new pugi::xml_document();
     const pugi::xml_parse_result parsed = document->load_buffer(m_data, static_cast<size_t>(m_size));
-    free_bytes();
     if (!parsed) {
+        free_bytes();
         delete document;
         return nullptr;
     }
-    m_data = document;
-    m_kind = RESOURCE_XML;
-    m_loaded = 1;
+    hold_object(document, RESOURCE_XML, free_document, false);
     m_ref_count = 0;
     return document;
-}
-
-KC_TEXTURE* KC_RESOURCE::get_texture()
-{
-    if (m_kind == RESOURCE_TEXTURE)
-        return static_cast<KC_TEXTURE*>(m_data);
-    if (!g_render)
-        return nullptr;
-    if (load_bytes() != 1)
-        return g_render->m_default_texture;
-    KC_TEXTURE* texture = g_render->load_texture_memory(bytes_of(m_data), static_cast<size_t>(m_size));
-    free_bytes();
-    if (!texture)
-        return nullptr;
-    m_data = texture;
-    m_kind = RESOURCE_TEXTURE;
-    m_loaded = 1;
-    return texture;
-}
-
-KC_SOUND_STREAM* KC_RESOURCE::get_sound()
-{
-    if (m_kind == RESOURCE_SOUND)
-        return static_cast<KC_SOUND_STREAM*>(m_data);
-    if (!g_sound_manager || load_bytes() != 1)
-        return nullptr;
-    KC_SOUND_STREAM* stream = g_sound_manager->create_stream(bytes_of(m_data), static_cast<size_t>(m_size));
-    if (!stream) {
-        free_bytes();
-        return nullptr;
-    }
-    // The stream reads these bytes until it is destroyed.
-    m_stream_bytes = bytes_of(m_data);
-    m_data = stream;
-    m_kind = RESOURCE_SOUND;
-    m_loaded = 1;
-    return stream;
 }
 
 bool KC_RESOURCE::release()
 {
     if (m_ref_count > 0)
         return false;
-    switch (m_kind) {
-    case RESOURCE_NONE:
+    if (m_kind == RESOURCE_NONE)
         return true;
-    case RESOURCE_BYTES:
+    if (m_kind == RESOURCE_BYTES) {
         delete[] bytes_of(m_data);
-        break;
-    case RESOURCE_TEXTURE:
-        // The renderer refuses to destroy its default texture.
-        if (g_render)
-            g_render->destroy_texture(static_cast<KC_TEXTURE*>(m_data));
-        break;
-    case RESOURCE_SOUND:
-        // The stream leaves the streaming thread before its bytes go.
-        if (g_sound_manager)
-            g_sound_manager->destroy_stream(static_cast<KC_SOUND_STREAM*>(m_data));
-        delete[] m_stream_bytes;
-        m_stream_bytes = nullptr;
-        break;
-    case RESOURCE_XML:
-        delete static_cast<pugi::xml_document*>(m_data);
-        break;
+    } else {
+        // The object first: a sound stream reads its bytes until it is gone.
+        m_free_object(m_data);
+        delete[] m_kept_bytes;
+        m_kept_bytes = nullptr;
+        m_free_object = nullptr;
     }
     m_data = nullptr;
     m_size = 0;

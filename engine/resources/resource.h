@@ -9,10 +9,8 @@ class xml_document;
 
 namespace KEL {
 
-class KC_TEXTURE;
-class KC_SOUND_STREAM;
-
-// What a repository entry holds in m_data.
+// What a repository entry holds in m_data. The repository makes documents
+// itself; textures and sound streams are made and freed by the media cache.
 enum KC_RESOURCE_KIND {
     RESOURCE_NONE = 0,
     RESOURCE_BYTES = 1,
@@ -21,9 +19,13 @@ enum KC_RESOURCE_KIND {
     RESOURCE_XML = 4,
 };
 
+// Frees an object made from an entry's bytes.
+using KC_FREE_OBJECT = void (*)(void* object);
+
 // One named file of a folder or zip archive below the Resources folder. The
-// bytes are read on first use and turned into a document, texture or sound
-// stream; the manager counts the references it hands out.
+// bytes are read on first use and turned into an object (a document, texture
+// or sound stream) that the entry keeps with the function that frees it; the
+// manager counts the references it hands out.
 class KC_RESOURCE {
 public:
     KC_RESOURCE(const std::string& root, const std::string& file_name, const std::string& container,
@@ -48,22 +50,28 @@ public:
     int load_bytes();
     void free_bytes();
 
-    // Conversions without counting. get_texture never answers null while a
-    // renderer exists (the default texture stands in); without one, null.
+    // The loaded bytes (RESOURCE_BYTES), else null.
+    unsigned char* bytes() const;
+
+    // Replaces the loaded bytes by the object made from them, freed later
+    // through free_object. With keep_bytes the bytes live on until after the
+    // object is freed, for an object that goes on reading them (a stream).
+    void hold_object(void* object, KC_RESOURCE_KIND kind, KC_FREE_OBJECT free_object, bool keep_bytes);
+
+    // The document, parsed on first use; not counted.
     pugi::xml_document* get_xml();
-    KC_TEXTURE* get_texture();
-    KC_SOUND_STREAM* get_sound();
 
     // Frees what an unreferenced entry holds; false while references remain.
-    // A sound stream leaves the sound manager before its bytes are freed.
+    // The object goes before the bytes it reads.
     bool release();
 
 private:
     int load_from_folder(const std::string& place);
     int load_from_archive(const std::string& place);
 
-    std::string m_root;                        // the Resources folder, ending in "/"
-    unsigned char* m_stream_bytes = nullptr;   // the Ogg bytes a sound stream reads
+    std::string m_root;                         // the Resources folder, ending in "/"
+    KC_FREE_OBJECT m_free_object = nullptr;     // frees the object in m_data
+    unsigned char* m_kept_bytes = nullptr;      // the bytes that object reads, if any
 };
 
 } // namespace KEL

@@ -6,7 +6,6 @@
 
 #include "engine/core/globals.h"
 #include "engine/core/result.h"
-#include "engine/render/render.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/paths.h"
 
@@ -171,36 +170,6 @@ pugi::xml_document* KC_RESOURCE_MANAGER::get_xml_document(const char* key)
     return document;
 }
 
-namespace {
-
-KC_TEXTURE* default_texture()
-{
-    return g_render ? g_render->m_default_texture : nullptr;
-}
-
-} // namespace
-
-KC_TEXTURE* KC_RESOURCE_MANAGER::get_texture(const char* key)
-{
-    KC_RESOURCE* entry = get(key);
-    if (!entry)
-        return default_texture();
-    KC_TEXTURE* texture = entry->get_texture();
-    // The default texture stands in for unusable pictures and is never counted.
-    if (texture && texture != default_texture())
-        ++entry->m_ref_count;
-    return texture;
-}
-
-KC_SOUND_STREAM* KC_RESOURCE_MANAGER::get_sound_stream(const char* key)
-{
-    KC_RESOURCE* entry = get(key);
-    KC_SOUND_STREAM* stream = entry ? entry->get_sound() : nullptr;
-    if (stream)
-        ++entry->m_ref_count;
-    return stream;
-}
-
 bool KC_RESOURCE_MANAGER::drop_reference(const void* object, KC_RESOURCE_KIND kind)
 {
     KC_RESOURCE* entry = find_by_object(object);
@@ -212,21 +181,9 @@ bool KC_RESOURCE_MANAGER::drop_reference(const void* object, KC_RESOURCE_KIND ki
     return true;
 }
 
-bool KC_RESOURCE_MANAGER::release_texture(KC_TEXTURE* texture)
-{
-    if (!texture || texture == default_texture())
-        return false;
-    return drop_reference(texture, RESOURCE_TEXTURE);
-}
-
 bool KC_RESOURCE_MANAGER::release_xml_document(pugi::xml_document* document)
 {
     return drop_reference(document, RESOURCE_XML);
-}
-
-bool KC_RESOURCE_MANAGER::release_sound_stream(KC_SOUND_STREAM* stream)
-{
-    return drop_reference(stream, RESOURCE_SOUND);
 }
 
 int KC_RESOURCE_MANAGER::purge_main_folder()
@@ -250,30 +207,6 @@ int register_repository(const char* path, const char* name)
 int purge_resources()
 {
     return g_resource_manager ? g_resource_manager->purge_resources() : 0;
-}
-
-int release_resource(intptr_t object)
-{
-    if (!g_resource_manager)
-        return 0;
-    const void* pointer = reinterpret_cast<const void*>(object);
-    const KC_RESOURCE* entry = g_resource_manager->find_by_object(pointer);
-    if (!entry)
-        return 0;
-    switch (entry->m_kind) {
-    case RESOURCE_TEXTURE:
-        g_resource_manager->release_texture(static_cast<KC_TEXTURE*>(entry->m_data));
-        break;
-    case RESOURCE_XML:
-        g_resource_manager->release_xml_document(static_cast<pugi::xml_document*>(entry->m_data));
-        break;
-    case RESOURCE_SOUND:
-        g_resource_manager->release_sound_stream(static_cast<KC_SOUND_STREAM*>(entry->m_data));
-        break;
-    default:
-        break;
-    }
-    return 0;
 }
 
 } // namespace KEL

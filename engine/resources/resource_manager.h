@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +18,7 @@ namespace KEL {
 // is no registered path is looked up whole; two or more spaces never match.
 //
 // engine_start makes the one manager: g_resource_manager = new KC_RESOURCE_MANAGER().
+// Textures and sound streams made from its entries: engine/media/media_cache.h.
 class KC_RESOURCE_MANAGER {
 public:
     // Over g_paths' Resources folder (KC_PATHS::instance()).
@@ -50,18 +50,15 @@ public:
     KC_REPOSITORY* find_repository(std::string_view path) const;
     KC_RESOURCE* find_by_object(const void* object) const;
 
-    // Counted takes: each success adds one reference that the holder gives back.
+    // A counted take: each success adds one reference that the holder gives
+    // back. Textures and sound streams are taken through the media cache.
     pugi::xml_document* get_xml_document(const char* key);
-    // Never null while a renderer exists: a missing or unusable picture gives
-    // the renderer's default texture, which is never counted.
-    KC_TEXTURE* get_texture(const char* key);
-    KC_SOUND_STREAM* get_sound_stream(const char* key);
 
-    // Drop one reference; nothing is freed until a purge. False when no entry
-    // holds the object, it holds no reference, or it is the default texture.
-    bool release_texture(KC_TEXTURE* texture);
+    // Drops one reference of the entry holding the object, when it is of the
+    // kind; nothing is freed until a purge. False when no entry of the kind
+    // holds the object or it holds no reference.
+    bool drop_reference(const void* object, KC_RESOURCE_KIND kind);
     bool release_xml_document(pugi::xml_document* document);
-    bool release_sound_stream(KC_SOUND_STREAM* stream);
 
     // Frees everything unreferenced: every repository in registration order,
     // then the Resources folder's files. The number of entries freed or empty.
@@ -71,7 +68,6 @@ public:
 private:
     void store_entries(KC_RESOURCE_MAP& entries, const std::vector<std::string>& names,
                        const std::string& container, const std::string& password) const;
-    bool drop_reference(const void* object, KC_RESOURCE_KIND kind);
     // Bare names resolve through one hash lookup: each name maps to the entry
     // that wins the lookup order. Keys view the entries' own names.
     void rebuild_index();
@@ -86,8 +82,5 @@ extern KC_RESOURCE_MANAGER* g_resource_manager;
 // The game's calls, on g_resource_manager (-1 / 0 / null when there is none).
 int register_repository(const char* path, const char* name);
 int purge_resources();
-// The function of g_release_resource: drops one reference of whatever entry
-// holds the pointer (texture, document or sound stream). Always 0.
-int release_resource(intptr_t object);
 
 } // namespace KEL

@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
 #include "engine/resources/paths.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
 
@@ -91,6 +92,8 @@ int engine_start(const std::string& title)
     g_frame_timer = new KC_TIMER(&g_frame_delta);
     g_random_state = new uint32_t(0);
     start_sound();
+    // The media cache makes textures and streams from the repository's
+    // entries through the renderer and the sound manager started above.
     g_resource_manager = new KC_RESOURCE_MANAGER();
     g_release_resource = new KC_CALLBACK{0, std::string(), release_resource};
     g_tick = new KC_CALLBACK{0, std::string(), tick_slot};

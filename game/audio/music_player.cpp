@@ -1,5 +1,6 @@
 #include "game/audio/music_player.h"
 
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_stream.h"
 
@@ -40,7 +41,7 @@ MUSIC_PLAYER::MUSIC_PLAYER()
             if (track.type() != pugi::node_element)
                 continue;
             const char* file = track.attribute("file").value();
-            KEL::KC_SOUND_STREAM* stream = *file ? resources->get_sound_stream(file) : nullptr;
+            KEL::KC_SOUND_STREAM* stream = *file ? KEL::get_sound_stream(*resources, file) : nullptr;
             if (!stream)
                 continue;
             stream->set_buffer_size(k_track_buffer_size);
@@ -59,7 +60,7 @@ MUSIC_PLAYER::~MUSIC_PLAYER()
     for (KEL::KC_SOUND_STREAM* track : m_tracks) {
         track->stop();
         if (KEL::g_resource_manager)
-            KEL::g_resource_manager->release_sound_stream(track);
+            KEL::release_sound_stream(*KEL::g_resource_manager, track);
     }
 }
 

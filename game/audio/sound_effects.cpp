@@ -1,5 +1,6 @@
 #include "game/audio/sound_effects.h"
 
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_stream.h"
 
@@ -30,7 +31,7 @@ SOUND_EFFECTS::~SOUND_EFFECTS()
 {
     for (auto& entry : m_sounds)
         if (entry.second && KEL::g_resource_manager)
-            KEL::g_resource_manager->release_sound_stream(entry.second);
+            KEL::release_sound_stream(*KEL::g_resource_manager, entry.second);
 }
 
 void SOUND_EFFECTS::add_sound(const char* file_name)
@@ -39,7 +40,7 @@ void SOUND_EFFECTS::add_sound(const char* file_name)
         return;
     KEL::KC_SOUND_STREAM* stream = nullptr;
     if (KEL::g_resource_manager)
-        stream = KEL::g_resource_manager->get_sound_stream(file_name);
+        stream = KEL::get_sound_stream(*KEL::g_resource_manager, file_name);
     m_sounds[file_name] = stream;
 }
 

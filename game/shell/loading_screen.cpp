@@ -12,6 +12,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/localization.h"
 #include "engine/resources/paths.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "game/view/sprite_color.h"
 #include "game/profile/mahjong_consts.h"
@@ -32,7 +33,7 @@ void centre(KC_SPRITE* sprite)
 void give_back(KC_SPRITE* sprite)
 {
     if (sprite && g_resource_manager)
-        g_resource_manager->release_texture(sprite->m_texture);
+        release_texture(*g_resource_manager, sprite->m_texture);
     delete sprite;
 }
 

@@ -3,13 +3,14 @@
 #include "engine/core/app_state.h"
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 
 using namespace KEL;
 
 KC_TEXTURE* shell_texture(const char* name)
 {
-    return g_resource_manager ? g_resource_manager->get_texture(name) : nullptr;
+    return g_resource_manager ? get_texture(*g_resource_manager, name) : nullptr;
 }
 
 int game_width()

@@ -8,6 +8,7 @@
 #include "engine/kit/font.h"
 #include "engine/kit/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 
 #include <pugixml.hpp>
@@ -19,13 +20,13 @@ constexpr int FONT_LETTER_SPACING = -10;
 
 KEL::KC_TEXTURE* take_texture(const char* name)
 {
-    return KEL::g_resource_manager ? KEL::g_resource_manager->get_texture(name) : nullptr;
+    return KEL::g_resource_manager ? KEL::get_texture(*KEL::g_resource_manager, name) : nullptr;
 }
 
 void release_texture(KEL::KC_TEXTURE*& texture)
 {
     if (texture && KEL::g_resource_manager)
-        KEL::g_resource_manager->release_texture(texture);
+        KEL::release_texture(*KEL::g_resource_manager, texture);
     texture = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
 #include "engine/render/texture.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 
 #include <pugixml.hpp>
@@ -17,7 +18,7 @@ constexpr int ATLAS_ROWS = 6;
 
 KEL::KC_TEXTURE* take_texture(const std::string& name)
 {
-    return KEL::g_resource_manager ? KEL::g_resource_manager->get_texture(name.c_str()) : nullptr;
+    return KEL::g_resource_manager ? KEL::get_texture(*KEL::g_resource_manager, name.c_str()) : nullptr;
 }
 
 // One atlas cell on a quad of the given size, pivoted at its centre.
@@ -56,7 +57,7 @@ CHIP_SPRITES::~CHIP_SPRITES()
 void CHIP_SPRITES::release(KEL::KC_TEXTURE*& texture)
 {
     if (texture && KEL::g_resource_manager)
-        KEL::g_resource_manager->release_texture(texture);
+        KEL::release_texture(*KEL::g_resource_manager, texture);
     texture = nullptr;
 }
 

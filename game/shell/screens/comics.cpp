@@ -8,6 +8,7 @@
 #include "engine/kit/sprite.h"
 #include "engine/kit/transform.h"
 #include "engine/render/render.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "game/audio/sound_effects.h"
 #include "game/profile/mahjong_consts.h"
@@ -28,7 +29,7 @@ const char* const PANEL_PICTURES[3] = {"Comic1.png", "Comic2.png", "Comic3.png"}
 void give_back(KC_TEXTURE*& texture)
 {
     if (texture && g_resource_manager)
-        g_resource_manager->release_texture(texture);
+        release_texture(*g_resource_manager, texture);
     texture = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/render.h"
 #include "engine/resources/repository_password.h"
 #include "engine/resources/localization.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "game/audio/sound_effects.h"
 #include "game/hud/ingame_hud.h"
@@ -90,7 +91,7 @@ void MAHJONG_GAME_MANAGER::load_level_thumbnails()
     // The previous pack's pictures leave memory before the new ones come.
     for (const std::unique_ptr<KC_SPRITE>& picture : screen.m_level_pictures)
         if (picture && picture->m_texture && (!g_render || picture->m_texture != g_render->m_default_texture))
-            g_resource_manager->release_texture(picture->m_texture);
+            release_texture(*g_resource_manager, picture->m_texture);
     g_resource_manager->purge_resources();
 
     if (!screen.m_levels_page_button)
@@ -99,7 +100,7 @@ void MAHJONG_GAME_MANAGER::load_level_thumbnails()
     register_repository(folder.c_str(), KC_REPOSITORY_PASSWORD);
     for (int n = 1; n <= LEVELS_PER_PACK; ++n) {
         const std::string key = folder + " " + std::to_string(n) + ".png";
-        KC_TEXTURE* texture = g_resource_manager->get_texture(key.c_str());
+        KC_TEXTURE* texture = get_texture(*g_resource_manager, key.c_str());
         std::unique_ptr<KC_SPRITE>& picture = screen.m_level_pictures[n - 1];
         if (picture)
             picture->set_texture(texture);

@@ -228,14 +228,14 @@ TEST_F(LineboxTest, HoldsItsOwnReferenceToTheBackground)
     REPOSITORY_FIXTURE repository("linebox");
     repository.add_picture("field.png", 108, 40);
     repository.scan();
-    KC_TEXTURE* background = g_resource_manager->get_texture("field.png"); // the owner's take
+    KC_TEXTURE* background = get_texture(*g_resource_manager, "field.png"); // the owner's take
     ASSERT_EQ(background->m_width, 108);
     make_font(10);
     m_box = std::make_unique<KC_GUI_LINEBOX>(background, m_font.get());
     EXPECT_EQ(repository.entry("field.png")->m_ref_count, 2);
     m_box.reset();
     EXPECT_EQ(repository.entry("field.png")->m_ref_count, 1); // the owner's reference is untouched
-    EXPECT_TRUE(g_resource_manager->release_texture(background));
+    EXPECT_TRUE(release_texture(*g_resource_manager, background));
 }
 
 TEST_F(LineboxTest, DefaultTextureIsNeitherHeldNorReleased)
@@ -243,7 +243,7 @@ TEST_F(LineboxTest, DefaultTextureIsNeitherHeldNorReleased)
     REPOSITORY_FIXTURE repository("linebox_default");
     repository.add_picture("other.png", 4, 4);
     repository.scan();
-    KC_TEXTURE* missing = g_resource_manager->get_texture("missing.png");
+    KC_TEXTURE* missing = get_texture(*g_resource_manager, "missing.png");
     ASSERT_EQ(missing, m_render->m_default_texture);
     make_font(10);
     m_box = std::make_unique<KC_GUI_LINEBOX>(missing, m_font.get());

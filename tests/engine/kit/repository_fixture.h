@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 
 // A Resources folder of its own holding plain pictures, with its repository

@@ -173,10 +173,7 @@ TEST_F(REPOSITORY_TEST, CountedDocumentsSurvivePurgesUntilReleased)
     EXPECT_EQ(entry->m_kind, RESOURCE_XML);
     EXPECT_EQ(entry->m_data, first);
 
-    EXPECT_EQ(release_resource(reinterpret_cast<intptr_t>(first)), 0);   // no global manager: nothing
-    g_resource_manager = &m_manager;
-    EXPECT_EQ(release_resource(reinterpret_cast<intptr_t>(first)), 0);
-    g_resource_manager = nullptr;
+    EXPECT_TRUE(m_manager.release_xml_document(second));
     EXPECT_EQ(entry->m_ref_count, 0);
     // A release too many never takes the count below zero.
     EXPECT_FALSE(m_manager.release_xml_document(first));
@@ -196,7 +193,7 @@ TEST_F(REPOSITORY_TEST, PurgeCountsEveryEntryItCouldFree)
     // 2 main files + 2 + 3 repository files, one of them held.
     EXPECT_EQ(m_manager.purge_resources(), 6);
     EXPECT_FALSE(m_manager.release_xml_document(nullptr));
-    EXPECT_FALSE(m_manager.release_sound_stream(reinterpret_cast<KC_SOUND_STREAM*>(held)));
+    EXPECT_FALSE(m_manager.drop_reference(held, RESOURCE_SOUND));   // a document is no stream
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
+#include "engine/media/media_cache.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sound/sound_manager.h"
 #include "engine/sound/sound_thread.h"
