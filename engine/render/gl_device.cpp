@@ -329,6 +329,8 @@ void KC_GL_DEVICE::prepare_draw(bool points)
 
 void KC_GL_DEVICE::draw_batch(const KC_BATCH_DRAW& draw)
 {
+    if (changes_no_pixel(draw))
+        return;
     const bool points = gl_mode(draw.m_primitive) == GL_POINTS;
     prepare_draw(points);
     glBindVertexArray(m_triangle_array);

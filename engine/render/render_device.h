@@ -32,6 +32,21 @@ struct KC_BATCH_DRAW {
     KC_RENDER_STATE m_state;
 };
 
+// Blended without a depth test and at alpha 0 on every vertex: each fragment
+// is the texel times the vertex colour, so the draw leaves the frame's colour
+// and alpha as they were. A device may skip it (a software rasterizer would
+// still shade every pixel of a faded-out mask).
+inline bool changes_no_pixel(const KC_BATCH_DRAW& draw)
+{
+    if (!(draw.m_state.m_flags & RF_BLEND) || (draw.m_state.m_flags & RF_DEPTH) || !draw.m_vertices)
+        return false;
+    for (int i = 0; i < draw.m_vertex_count; ++i) {
+        if (draw.m_vertices[i].m_color >> 24)
+            return false;
+    }
+    return true;
+}
+
 // One window of the point-sprite ring: m_count points stored at m_first.
 struct KC_POINT_DRAW {
     int m_primitive = KC_PRIMITIVE_POINT_SPRITES;

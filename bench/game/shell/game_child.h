@@ -3,17 +3,20 @@
 // peak resident memory of its own. Two ways in: the game's own app_main (the
 // real clock and caps) with a hook after every frame it draws, or any body
 // (e.g. a test harness session). Either ends the child with send_result.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/callback.h"
 #include "engine/core/globals.h"
+#include "engine/render/render.h"
 #include "engine/startup/app_entry.h"
 #include "game/shell/app_callbacks.h"
 
@@ -105,6 +108,43 @@ inline long resident_kb()
         resident = 0;
     std::fclose(statm);
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// CPU time of every thread of the process so far, in seconds.
+inline double cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// One field of /proc/self/smaps_rollup ("Anonymous:", "Rss:"), in kB.
+inline long rollup_kb(const char* field)
+{
+    FILE* rollup = std::fopen("/proc/self/smaps_rollup", "r");
+    if (!rollup)
+        return 0;
+    char line[256];
+    long kb = 0;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, rollup))
+        if (std::strncmp(line, field, length) == 0) {
+            kb = std::strtol(line + length, nullptr, 10);
+            break;
+        }
+    std::fclose(rollup);
+    return kb;
+}
+
+// The pixels of every texture the renderer holds now, in kB.
+inline long texture_kb()
+{
+    if (!KEL::g_render)
+        return 0;
+    long bytes = 0;
+    for (const auto& [name, texture] : KEL::g_render->m_textures)
+        bytes += 4L * texture->m_width * texture->m_height;
+    return bytes / 1024;
 }
 
 } // namespace game_child

@@ -5,8 +5,6 @@
 // which shows the game's own share.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 
 #include "engine/core/app_state.h"
@@ -22,16 +20,12 @@ struct IDLE_RESULT {
     double cpu_per_wall = 0.0;
     double frames_per_second = 0.0;
     double updates_per_second = 0.0;
+    // On a busy machine the frame rate drops: the CPU time of one frame
+    // compares runs at any load.
+    double cpu_ms_per_frame = 0.0;
 };
 
 using CLOCK = std::chrono::steady_clock;
-
-double cpu_seconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 CLOCK::time_point g_loaded, g_idle_start;
 double g_idle_cpu = 0.0;
@@ -50,7 +44,7 @@ void watch_idle_title()
             return;
         g_idle = true;
         g_idle_start = now;
-        g_idle_cpu = cpu_seconds();
+        g_idle_cpu = game_child::cpu_seconds();
         g_frames = 0;
         return;
     }
@@ -59,8 +53,9 @@ void watch_idle_title()
     if (wall < IDLE_SECONDS)
         return;
     IDLE_RESULT result;
-    result.cpu_per_wall = (cpu_seconds() - g_idle_cpu) / wall;
+    result.cpu_per_wall = (game_child::cpu_seconds() - g_idle_cpu) / wall;
     result.frames_per_second = g_frames / wall;
+    result.cpu_ms_per_frame = g_frames ? 1000.0 * result.cpu_per_wall * wall / g_frames : 0.0;
     result.updates_per_second = KEL::g_app->m_ups;
     game_child::send_result(result);
 }
@@ -85,6 +80,7 @@ void idle_title(benchmark::State& state, bool renderer_threads)
     state.counters["cpu_per_wall"] = result.cpu_per_wall;
     state.counters["fps"] = result.frames_per_second;
     state.counters["ups"] = result.updates_per_second;
+    state.counters["cpu_ms_per_frame"] = result.cpu_ms_per_frame;
 }
 
 void BM_IdleTitleCpu(benchmark::State& state) { idle_title(state, true); }

@@ -15,6 +15,7 @@ namespace {
 struct STARTUP_RESULT {
     double seconds = 0.0;
     long peak_kb = 0;
+    double cpu_seconds = 0.0; // every thread's, which a busy machine does not stretch
 };
 
 std::chrono::steady_clock::time_point g_started;
@@ -29,6 +30,7 @@ void report_first_screen()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     result.peak_kb = usage.ru_maxrss;
+    result.cpu_seconds = game_child::cpu_seconds();
     game_child::send_result(result);
 }
 
@@ -36,6 +38,7 @@ void BM_StartToFirstScreen(benchmark::State& state)
 {
     game_child::prepare("mahjong-bench-home");
     long peak_kb = 0;
+    double cpu_seconds = 0.0;
     for (auto _ : state) {
         const STARTUP_RESULT result = game_child::run<STARTUP_RESULT>([] {
             g_started = std::chrono::steady_clock::now();
@@ -47,8 +50,10 @@ void BM_StartToFirstScreen(benchmark::State& state)
         }
         state.SetIterationTime(result.seconds);
         peak_kb = std::max(peak_kb, result.peak_kb);
+        cpu_seconds = result.cpu_seconds;
     }
     state.counters["peak_MB"] = static_cast<double>(peak_kb) / 1024.0;
+    state.counters["cpu_s"] = cpu_seconds;
 }
 
 BENCHMARK(BM_StartToFirstScreen)

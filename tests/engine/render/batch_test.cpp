@@ -85,6 +85,51 @@ TEST_F(BATCH, AnotherKeySplits)
     EXPECT_EQ(draws()[1].m_state.m_flags, additive.m_flags);
 }
 
+// A faded-out mask or shade covers the screen at alpha 0: the GL device
+// skips such a draw, and only where the frame cannot change.
+TEST(CHANGES_NO_PIXEL, OnlyBlendedClearDrawsWithoutDepthTest)
+{
+    KC_RENDER_STATE additive = SPRITE_KEY, opaque = SPRITE_KEY, depth = SPRITE_KEY;
+    additive.m_flags |= RF_ADDITIVE;
+    opaque.m_flags &= ~RF_BLEND;
+    depth.m_flags |= RF_DEPTH;
+    struct CASE {
+        const char* name;
+        KC_RENDER_STATE key;
+        uint32_t colours[4];
+        bool skipped;
+    } cases[] = {
+        {"blended, all clear", SPRITE_KEY, {0x00FFFFFFu, 0x00000000u, 0x00FFFFFFu, 0x00FFFFFFu}, true},
+        {"additive, all clear", additive, {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu}, true},
+        {"one corner alpha 1", SPRITE_KEY, {0x00FFFFFFu, 0x00FFFFFFu, 0x01FFFFFFu, 0x00FFFFFFu}, false},
+        {"no blending: the colour is written", opaque, {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu}, false},
+        {"depth test: the depth is written", depth, {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu}, false},
+    };
+    for (const CASE& c : cases) {
+        QUADS q = quads(1);
+        for (int i = 0; i < 4; ++i)
+            q.vertices[size_t(i)].m_color = c.colours[i];
+        KC_BATCH_DRAW draw;
+        draw.m_vertices = q.vertices.data();
+        draw.m_vertex_count = 4;
+        draw.m_indices = q.indices.data();
+        draw.m_index_count = 6;
+        draw.m_primitive_count = 2;
+        draw.m_state = c.key;
+        EXPECT_EQ(changes_no_pixel(draw), c.skipped) << c.name;
+    }
+
+    // A batch of a clear quad and an opaque one is drawn.
+    QUADS two = quads(2);
+    for (int i = 0; i < 4; ++i)
+        two.vertices[size_t(i)].m_color = 0x00FFFFFFu;
+    KC_BATCH_DRAW mixed;
+    mixed.m_vertices = two.vertices.data();
+    mixed.m_vertex_count = 8;
+    mixed.m_state = SPRITE_KEY;
+    EXPECT_FALSE(changes_no_pixel(mixed));
+}
+
 TEST_F(BATCH, CapacityTable)
 {
     struct CASE {
