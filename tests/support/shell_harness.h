@@ -125,6 +125,18 @@ public:
     }
 
     MAHJONG_GAME_MANAGER& manager() { return MAHJONG_GAME_MANAGER::instance(); }
+
+    // The manager destroyed and made anew, loaded as the game's next run
+    // loads it from the same profile folder: a restart of the game.
+    MAHJONG_GAME_MANAGER& restart_manager()
+    {
+        destroy_game_manager();
+        g_loading_percent = 10;
+        MAHJONG_GAME_MANAGER& again = manager();
+        while (g_loading_percent < 100)
+            again.load_step();
+        return again;
+    }
     static int updates() { return s_updates; }
 
     // Fixtures point the game at a profile folder of their own before the

@@ -14,11 +14,8 @@
 #include "game/play/board_play.h"
 #include "game/play/mahjong_board.h"
 #include "game/profile/player.h"
-#include "game/rules/board_pairs.h"
-#include "game/rules/deal_planner.h"
-#include "game/rules/free_rule.h"
-#include "game/rules/tile_geometry.h"
 #include "game/shell/shell_sprites.h"
+#include "tests/support/free_pairs.h"
 
 void PLAY_SCREENS::SetUp()
 {
@@ -106,46 +103,27 @@ void PLAY_SCREENS::wait_until_quiet()
 
 int PLAY_SCREENS::chip_x(const CHIP& chip)
 {
-    return static_cast<int>(chip.m_x) + chip.m_layer * g_layer_offset_x;
+    return chip_click_x(chip);
 }
 
 int PLAY_SCREENS::chip_y(const CHIP& chip)
 {
-    return static_cast<int>(chip.m_y) - chip.m_layer * g_layer_offset_y;
+    return chip_click_y(chip);
 }
 
 int PLAY_SCREENS::clear_board()
 {
-    // The deal's own clearing order where it stands free, else any free pair:
-    // a greedy player alone could run out of moves.
     MAHJONG_GAME_MANAGER& m = *m_manager;
-    std::vector<std::pair<TILE*, TILE*>> order;
-    for (const DEAL_PAIR& pair : m.m_board->m_deal_plan.m_pairs)
-        order.emplace_back(pair.m_first, pair.m_second);
     int pairs = 0;
     for (int round = 0; round < 2000 && m.m_current_screen == SCREEN_PLAYING; ++round) {
-        const std::vector<TILE*> standing = tiles_of(m.m_board->m_chips);
-        auto takeable = [&](TILE* t) {
-            return std::find(standing.begin(), standing.end(), t) != standing.end() && is_chip_free(*t, standing);
-        };
-        TILE* a = nullptr;
-        TILE* b = nullptr;
-        for (const auto& pair : order)
-            if (takeable(pair.first) && takeable(pair.second)) {
-                a = pair.first;
-                b = pair.second;
-                break;
-            }
-        if (!a)
-            find_hint(standing, a, b);
-        if (!a || !b || !m.m_board->m_play->m_level.m_running) {
+        CHIP* first = nullptr;
+        CHIP* second = nullptr;
+        if (!next_free_pair(*m.m_board, first, second) || !m.m_board->m_play->m_level.m_running) {
             step(5);
             continue;
         }
-        const CHIP& first = *chip_of(a);
-        const CHIP& second = *chip_of(b);
-        const int x2 = chip_x(second), y2 = chip_y(second);
-        m_game.click(chip_x(first), chip_y(first));
+        const int x2 = chip_x(*second), y2 = chip_y(*second);
+        m_game.click(chip_x(*first), chip_y(*first));
         m_game.click(x2, y2);
         ++pairs;
     }

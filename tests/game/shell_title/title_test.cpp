@@ -78,11 +78,7 @@ TEST_F(TITLE_GAME, FirstStartAsksForANameAndShowsTheIntroComicOncePerPlayer)
     EXPECT_EQ(game.m_current_screen, SCREEN_PACKS);
 
     // And after a restart with the same profile folder too.
-    destroy_game_manager();
-    g_loading_percent = 10;
-    MAHJONG_GAME_MANAGER& again = manager();
-    while (g_loading_percent < 100)
-        again.load_step();
+    MAHJONG_GAME_MANAGER& again = m_game.restart_manager();
     m_game.run_seconds(1.0f);
     ASSERT_EQ(again.m_current_screen, SCREEN_TITLE);
     EXPECT_EQ(again.m_player->m_name, L"Mei");
