@@ -52,12 +52,17 @@ public:
         return g_loading_done;
     }
 
-    // Runs exactly n paced updates of the real loop (frames drawn as due).
+    // Runs exactly n paced updates of the real loop (frames drawn as due,
+    // unless m_draw_frames is off).
     void step(int n = 1)
     {
         const int target = s_updates + n;
-        while (s_updates < target && KEL::g_app->m_running)
-            KEL::engine_tick();
+        while (s_updates < target && KEL::g_app->m_running) {
+            if (m_draw_frames)
+                KEL::engine_tick();
+            else
+                KEL::engine_update();
+        }
     }
 
     // Seconds of play at 120 updates a second.
@@ -146,6 +151,8 @@ public:
     KEL::KC_VIRTUAL_CLOCK m_clock{1000, 1};
     KEL::KC_RECORDING_MESSAGE_BOX m_boxes;
     KEL::KC_APP_STATE m_app;
+    // Off: the loop only updates, for long runs; the test draws when it looks.
+    bool m_draw_frames = true;
 
 private:
     static int counting_update(intptr_t data)

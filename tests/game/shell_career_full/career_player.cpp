@@ -30,8 +30,8 @@ std::string CAREER_PLAYER::begin(const char* name)
 {
     if (!start_to_title())
         return "the game did not start to the title";
-    // Frames are drawn rarely, and when the player is about to click.
-    m_app.m_fps_cap = 1;
+    // Frames are drawn only when the player looks, before a button's click.
+    m_draw_frames = false;
     MAHJONG_GAME_MANAGER& m = manager();
     run_seconds(1.0f);
     draw_frame();
