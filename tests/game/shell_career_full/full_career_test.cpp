@@ -196,7 +196,6 @@ TEST_F(FullCareer, EveryLevelInOrderOpensThePacksEarnsRanksAndTrophiesAndEndsWit
 {
     const auto began = std::chrono::steady_clock::now();
     ASSERT_EQ(game.begin("Career"), "");
-    std::printf("begun after %.1f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     MAHJONG_GAME_MANAGER& m = manager();
     const LADDER ladder(m.m_player_file_path);
     ASSERT_EQ(ladder.ranks.size(), 6u);
@@ -235,9 +234,6 @@ TEST_F(FullCareer, EveryLevelInOrderOpensThePacksEarnsRanksAndTrophiesAndEndsWit
             for (int k = 1; k <= PLAYER_PACKS; ++k)
                 EXPECT_EQ(has_trophy(p, 8 + k), k < pack || (k == pack && level == PLAYER_LEVELS_PER_PACK))
                     << where << ": trophy " << 8 + k;
-            std::printf("%s: %d stars, %d updates, %d pairs, %d shuffles, %d restarts, %.1f s\n", where.c_str(), stars,
-                        SHELL_HARNESS::updates(), game.m_pairs, p.m_totalbonusused, game.m_restarts,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
             if (HasFatalFailure())
                 return;
         }
