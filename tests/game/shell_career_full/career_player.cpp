@@ -118,7 +118,7 @@ std::string CAREER_PLAYER::state()
 {
     MAHJONG_GAME_MANAGER& m = manager();
     std::string text = "screen " + std::to_string(m.m_current_screen) + ", requested " +
-                       std::to_string(m.m_requested_screen);
+                       std::to_string(m.m_requested_screen) + (m_app.m_running ? "" : ", the game has stopped");
     const std::pair<const char*, bool> flags[] = {
         {"content slide", m.m_content_tween.m_active},
         {"menu slide", m.m_menu_tween.m_active},
@@ -192,17 +192,17 @@ std::string CAREER_PLAYER::play_level(int pack, int level, const std::function<v
     if (!wait_until([&] { return m.m_current_screen == SCREEN_LEVEL_START; }))
         return name + ": the click did not start the level";
     for (int attempt = 1;; ++attempt) {
+        // The tutorial's first step points at this panel's OK; it is skipped in play.
         const bool panel_rests = wait_until([&] {
-            if (skip_tutorial())
-                return false;
             return m.m_current_screen == SCREEN_LEVEL_START && m.m_show_start_panel && !m.m_menu_tween.m_active &&
-                   m.m_level_start.m_start_panel->get_position().m_y > 0.0f && !m.m_tutorial.m_active;
+                   m.m_level_start.m_start_panel->get_position().m_y > 0.0f &&
+                   (!m.m_tutorial.m_active || m.m_tutorial.m_text_y == TUTORIAL_TEXT_Y);
         });
         if (!panel_rests)
             return name + ": the start panel never came to rest";
         click_button(*m.m_level_start.m_panel_ok_button);
         if (!wait_until([&] { return m.m_current_screen == SCREEN_PLAYING; }))
-            return name + ": OK on the start panel did not start play";
+            return name + ": OK on the start panel did not start play (" + state() + ")";
         // The first try takes what the hint shows; a try after a dead end
         // follows the deal's own clearing order.
         const CLEAR_RESULT result = clear_level(attempt > 1);
