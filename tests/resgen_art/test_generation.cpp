@@ -40,6 +40,11 @@ TEST(ArtGeneration, TwoRunsWriteTheSameBytes)
         EXPECT_EQ(bytes_of(entry.path()), bytes_of(other)) << entry.path();
     }
     EXPECT_GT(files, 40);
+    // And the second run wrote no file the first did not.
+    int second_files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(second))
+        second_files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(second_files, files);
 }
 
 TEST(ArtGeneration, BadInputFailsNamingNoSuccess)

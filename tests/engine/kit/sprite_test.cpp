@@ -57,8 +57,8 @@ TEST_F(SpriteTest, ScaleThenRotateAboutThePivot)
     sprite.draw();
     const auto v = drawn();
     // Top left (-50, -20) scaled to (-100, -20) and turned a quarter: (20, -100).
-    EXPECT_NEAR(v[0].m_x, 220, 1e-3);
-    EXPECT_NEAR(v[0].m_y, 200, 1e-3);
+    EXPECT_NEAR(v[0].m_x, 220, 1e-4);
+    EXPECT_NEAR(v[0].m_y, 200, 1e-4);
 }
 
 TEST_F(SpriteTest, DrawWithParentsUsesTheComposedTransform)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -97,12 +98,14 @@ TEST_F(LEVEL_FILE, BadLayersAndFacesAreRefused)
                                    {17, 1, 0, "fixed=\"true\" type=\"43\""}, {21, 1, 0, "fixed=\"true\" type=\"42\""}}));
     ASSERT_EQ(m_board.m_chips.size(), 5u);
     int fixed = 0;
+    std::multiset<int> types;
     for (const CHIP* chip : m_board.m_chips) {
-        EXPECT_GE(chip->m_type, CHIP_TYPE_UNSET);
-        EXPECT_LE(chip->m_type, CHIP_TYPE_EDITOR);
+        types.insert(chip->m_type);
         fixed += chip->m_fixed ? 1 : 0;
     }
     EXPECT_EQ(fixed, 2) << "41 and the editor's 42 are face codes, 43 is not";
+    // A refused code is dealt as the editor's unfixed tile.
+    EXPECT_EQ(types, (std::multiset<int>{41, CHIP_TYPE_EDITOR, CHIP_TYPE_EDITOR, CHIP_TYPE_EDITOR, CHIP_TYPE_EDITOR}));
     EXPECT_NE(KEL::g_engine_message.find("pk1lv1.xml"), std::string::npos);
 }
 
