@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
+#include "engine/resources/resource_manager.h"
 #include "game/play/mahjong_board.h"
 #include "game/shell/message_box.h"
 #include "tests/game/shell_career/career_game.h"
@@ -116,6 +120,12 @@ TEST_F(CareerScreens, LevelsScreenPagesLocksAndStartsALevel)
     ASSERT_NE(nullptr, manager().m_board);
     EXPECT_EQ(3, manager().m_current_level);
     EXPECT_GT(manager().m_board->m_chips.size(), 0u);
+    // A chip for every tile of the level's file.
+    pugi::xml_document* level = KEL::g_resource_manager->get_xml_document("pk1lv3.xml");
+    ASSERT_NE(level, nullptr);
+    const auto tiles = level->child("tiles").children("tile");
+    EXPECT_EQ(manager().m_board->m_chips.size(), static_cast<size_t>(std::distance(tiles.begin(), tiles.end())));
+    KEL::g_resource_manager->release_xml_document(level);
     game.settle();
     EXPECT_EQ(SCREEN_LEVEL_START, manager().m_current_screen);
 }
