@@ -36,11 +36,18 @@ TEST_F(COMICS, PanelsFadeInOneAfterAnotherAndAMissingSecondPageEndsAtTheFirstCli
     game.m_current_screen = SCREEN_INTRO_COMIC;
     COMICS_STATE& comics = game.m_comics;
     const float fade = get_consts().comics_fadein_speed;
+    // Half-way through a panel's shipped 0.5 s fade less the update that
+    // starts it (and for the second panel the one that ends the first): 28
+    // or 29 updates of 8 or 9 whole milliseconds, 118 to 123 of 255.
+    const auto half_way = [&](KEL::KC_SPRITE* panel) {
+        EXPECT_GE(alpha(panel), 118u);
+        EXPECT_LE(alpha(panel), 123u);
+    };
     m_game.run_seconds(fade * 0.5f);
-    EXPECT_GT(alpha(comics.m_comic_panels[0]), 0u);
+    half_way(comics.m_comic_panels[0]);
     EXPECT_EQ(alpha(comics.m_comic_panels[1]), 0u);
     m_game.run_seconds(fade);
-    EXPECT_GT(alpha(comics.m_comic_panels[1]), 0u);
+    half_way(comics.m_comic_panels[1]);
     EXPECT_EQ(alpha(comics.m_comic_panels[2]), 0u);
     press_next(); // the button is not shown yet
     m_game.run_seconds(fade * 3.0f);
