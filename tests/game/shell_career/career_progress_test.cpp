@@ -145,7 +145,9 @@ TEST_F(CareerProgress, OpeningPackShowsItsLockBreaking)
     ASSERT_TRUE(manager().m_packs[1].m_unlocked);
     game.run_seconds(manager().m_fx.m_pack_lock_flash_grow_time * 0.75f);
     game.screenshot("packs_unlocking");
-    EXPECT_GT(manager().m_packs_screen.m_lock_flash_sprite->m_transform->m_scale_x, 1.2f);
+    // Three quarters of the shipped growth from 1 to 1.8: 36 updates of 8
+    // or 9 whole milliseconds, 300 ms give or take one.
+    EXPECT_NEAR(manager().m_packs_screen.m_lock_flash_sprite->m_transform->m_scale_x, 1.6f, 0.0021f);
     game.run_seconds(2.0f);
     EXPECT_FALSE(manager().m_packs[1].locked());
     game.screenshot("packs_unlocked");
