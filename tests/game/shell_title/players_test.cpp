@@ -158,6 +158,23 @@ TEST_F(PLAYER_LIST, EscClosesLikeOkAndTakenNamesShowTheHint)
     EXPECT_EQ(manager().m_player->m_name, L"Bo");
 }
 
+// Names are not only ASCII: accented letters are typed, listed and saved as they are.
+TEST_F(PLAYER_LIST, AccentedLettersAreTakenIntoTheName)
+{
+    write_player_file("<lastplayer lpname=\"Ann\"/>\n<player name=\"Ann\"/>\n");
+    start_game();
+    open_list();
+    const KEL::KC_POINT add = manager().m_players_screen.m_add_player_button->get_position();
+    m_game.click(static_cast<int>(add.m_x), static_cast<int>(add.m_y));
+    m_game.run_seconds(0.6f);
+    for (const char* letter : {"Z", "o", "\xC3\xAB", "\xC3\xA9", "\xC3\x91"}) // Z o e-diaeresis e-acute N-tilde
+        m_game.type_text(letter);
+    m_game.key(SDLK_RETURN);
+    m_game.run_seconds(0.6f);
+    EXPECT_EQ(list_names(), (std::vector<std::string>{"Ann", "Zo\xC3\xAB\xC3\xA9\xC3\x91"}));
+    expect_file_matches_list();
+}
+
 TEST_F(PLAYER_LIST, AFileThatDoesNotParseIsNeverWrittenOver)
 {
     write_player_file("<lastplayer lpname=\"Ann\"/>\n<player name=\"Ann\"/>\n<player name=\"Bo\"/>\n");
