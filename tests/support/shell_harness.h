@@ -88,6 +88,17 @@ public:
         step(2);
     }
 
+    // Pressed at one point, moved to another with the button held, released there.
+    void drag(int from_x, int from_y, int to_x, int to_y)
+    {
+        move_mouse(from_x, from_y);
+        push_button(SDL_MOUSEBUTTONDOWN, from_x, from_y);
+        step(2);
+        move_mouse(to_x, to_y);
+        push_button(SDL_MOUSEBUTTONUP, to_x, to_y);
+        step(2);
+    }
+
     // A key press and release (an SDL key code).
     void key(SDL_Keycode code)
     {

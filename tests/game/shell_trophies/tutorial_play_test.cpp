@@ -1,18 +1,14 @@
 // The first level's tutorial played with the input state in the running
 // game: every step in order, the skip question, the win and the leave in
 // the middle of a step, and no tutorial on a second play.
-#include <set>
-#include <vector>
-
 #include "engine/kit/button.h"
 #include "engine/kit/sprite.h"
 #include "game/board/chip.h"
-#include "game/hud/ingame_hud.h"
 #include "game/play/board_play.h"
 #include "game/play/mahjong_board.h"
-#include "game/rules/tile_geometry.h"
 #include "game/shell/tutorial.h"
 #include "tests/game/shell_trophies/shell_game.h"
+#include "tests/support/tutorial_player.h"
 
 namespace {
 
@@ -36,61 +32,12 @@ protected:
         ASSERT_EQ(SCREEN_LEVEL_START, game().m_current_screen);
     }
 
-    // The tutorial's text has come to rest on the screen.
-    bool text_shown() { return tutorial().m_text_y == TUTORIAL_TEXT_Y && !tutorial().m_text_tween.m_active; }
+    bool text_shown() { return m_hand.text_shown(); }
+    bool run_until_text_shown(float seconds) { return m_hand.run_until_text_shown(seconds); }
+    bool take_a_pair() { return m_hand.take_a_pair(); }
+    void click_point(float x, float y) { m_hand.click_point(x, y); }
 
-    // Steps the game until the tutorial's text rests on the screen.
-    bool run_until_text_shown(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 120.0f); ++i) {
-            if (text_shown())
-                return true;
-            m_game.step(1);
-            m_steps_seen.insert(tutorial().m_step);
-        }
-        return text_shown();
-    }
-
-    // A point of the chip's face that no chip drawn after it covers.
-    void click_chip(const CHIP& chip)
-    {
-        const std::vector<CHIP*>& chips = board().m_chips;
-        size_t index = 0;
-        while (index < chips.size() && chips[index] != &chip)
-            ++index;
-        const int cx = static_cast<int>(chip.m_x) + chip.m_layer * g_layer_offset_x;
-        const int cy = static_cast<int>(chip.m_y) - chip.m_layer * g_layer_offset_y;
-        for (int r = 0; r < 20; ++r)
-            for (int dx : {-r, r})
-                for (int dy : {-r, r}) {
-                    const int x = cx + dx, y = cy + dy;
-                    bool covered = false;
-                    for (size_t k = index + 1; k < chips.size() && !covered; ++k)
-                        covered = !chips[k]->m_removed && chips[k]->hit_test(x, y);
-                    if (!covered && chip.hit_test(x, y)) {
-                        m_game.click(x, y);
-                        return;
-                    }
-                }
-        ADD_FAILURE() << "no uncovered point on the chip";
-    }
-
-    // The framed pair when the step shows one, else any pair a player may take.
-    bool take_a_pair()
-    {
-        CHIP* a = nullptr;
-        CHIP* b = nullptr;
-        if (!find_tutorial_pair(board().m_chips, TUTORIAL_ANY, a, b))
-            return false;
-        click_chip(*a);
-        click_chip(*b);
-        m_game.run_seconds(0.2f);
-        return true;
-    }
-
-    void click_point(float x, float y) { m_game.click(static_cast<int>(x), static_cast<int>(y)); }
-
-    std::set<int> m_steps_seen;
+    TUTORIAL_PLAYER m_hand{m_game};
 };
 
 } // namespace
@@ -119,24 +66,9 @@ TEST_F(TUTORIAL_PLAY, EveryStepAppearsInOrderAndASecondPlayShowsNone)
     ASSERT_TRUE(run_until_text_shown(4.0f));
     ASSERT_EQ(3, tutorial().m_step);
     m_game.screenshot("tutorial_step3");
-    click_point(60.0f, static_cast<float>(768 - 50)); // the skill slot
-
-    int last_step = tutorial().m_step;
-    for (int round = 0; round < 60 && tutorial().m_active; ++round) {
-        // A waiting step keeps its text below: the next pair may move it on.
-        run_until_text_shown(1.0f);
-        EXPECT_GE(tutorial().m_step, last_step) << "the step never goes back";
-        last_step = tutorial().m_step;
-        if (tutorial().m_step == 7 && text_shown()) {
-            click_point(1024.0f - 60.0f, static_cast<float>(768 - 50)); // the charged shuffle
-            m_game.run_seconds(1.5f);
-            continue;
-        }
-        if (!take_a_pair())
-            break;
-    }
+    m_hand.play_remaining_steps();
     for (int step = 1; step <= TUTORIAL_STEPS; ++step)
-        EXPECT_EQ(1u, m_steps_seen.count(step)) << "step " << step << " was shown";
+        EXPECT_EQ(1u, m_hand.m_steps_seen.count(step)) << "step " << step << " was shown";
     EXPECT_FALSE(tutorial().m_active);
     EXPECT_FALSE(game().m_player->m_tutorial_show);
 
