@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/globals.h"
 #include "engine/core/result.h"
 #include "engine/kit/align.h"
 #include "engine/kit/bot_blob.h"
@@ -104,6 +105,9 @@ void MAHJONG_GAME_MANAGER::update_level_result()
         return;
     BOARD_PLAY& play = *m_board->m_play;
     INGAME_HUD& hud = *m_board->m_hud;
+    // The board no longer runs, but its HUD stays in view: a multiplier
+    // blink begun by the last pairs runs out instead of freezing half faded.
+    hud.update(g_frame_delta);
     const float fade = g_fade_in_out_time;
     const bool covered = m_requested_screen == SCREEN_FINALE_COMIC || m_requested_screen == SCREEN_PACKS;
     if (covered && m_black_mask) {

@@ -184,6 +184,9 @@ TEST_F(FULL_RUN, FirstStartThroughEveryScreenToQuit)
     if (popup_shown())
         close_trophy_popup();
     EXPECT_GE(m_popups_closed, 1) << "the first level played through earns a trophy";
+    // The panel stands over the board and its HUD: the multiplier's blink,
+    // begun by the last pairs, has run out, so its digits show whole.
+    EXPECT_FALSE(game.m_board->m_hud->m_blink_active);
     reached(SCREEN_LEVEL_RESULT, "result");
     EXPECT_GE(saved_player().m_level_stars[level_stars_index(1, 1)], 1) << "the win is saved";
 
