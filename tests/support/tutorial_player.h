@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/hud/ingame_hud.h"
+#include "game/rules/free_rule.h"
 #include "game/shell/tutorial.h"
 #include "tests/support/board_player.h"
 

@@ -84,7 +84,7 @@ protected:
             }
             CHIP* first = nullptr;
             CHIP* second = nullptr;
-            if (game.m_board->m_play->m_level.m_running && next_pair_to_take(*game.m_board, first, second))
+            if (game.m_board->m_play->m_level.m_running && next_free_pair(*game.m_board, first, second))
                 m_hand.take_pair(*first, *second);
             else
                 m_game.step(5);
@@ -212,7 +212,7 @@ TEST_F(FULL_RUN, FirstStartThroughEveryScreenToQuit)
     const size_t chips_before = game.m_board->m_chips.size();
     CHIP* first = nullptr;
     CHIP* second = nullptr;
-    ASSERT_TRUE(next_pair_to_take(*game.m_board, first, second));
+    ASSERT_TRUE(next_free_pair(*game.m_board, first, second));
     m_hand.click_chip(*first);
     m_hand.click_chip(*second);
     m_game.run_seconds(2.0f);
