@@ -85,16 +85,18 @@ bool decode_jpeg(const unsigned char* bytes, size_t size, KC_PICTURE& picture)
 // stb_image reserves a PNG data chunk's stated length before it looks for
 // the bytes: a few bytes claiming gigabytes would reserve them. A chunk
 // longer than what follows it is damage the decoder would refuse anyway.
+// The decoder reads a chunk from its 8-byte head, so a head in the last
+// bytes, without room for its check sum, counts too.
 bool png_chunks_fit(const unsigned char* bytes, size_t size)
 {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 8 || std::memcmp(bytes, signature, 8) != 0)
         return true;
     size_t at = 8;
-    while (size - at >= 12) {
+    while (size - at >= 8) {
         const size_t length =
             (size_t(bytes[at]) << 24) | (size_t(bytes[at + 1]) << 16) | (size_t(bytes[at + 2]) << 8) | bytes[at + 3];
-        if (length > size - at - 12)
+        if (size - at < 12 || length > size - at - 12)
             return false;
         if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
             return true;

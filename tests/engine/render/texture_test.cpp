@@ -140,11 +140,12 @@ TEST(TEXTURES, DamagedPicturesFoundByTheFuzzerGiveTheDefaultTexture)
     // later tables claim thousands of codes, a scan naming a table never
     // defined, such a table behind a fill byte before the start marker, and
     // entropy data that drives the bit count below zero. The PNG file's data
-    // chunk claims 2 GB, which the decoder reserved before reading.
+    // chunks claim 2 GB and 1.2 GB, which the decoder reserved before
+    // reading; the second is a bare chunk head in the file's last 8 bytes.
     RECORDING_RENDER r;
     for (const char* name : {"jpeg-huffman-too-many-codes.jpg", "jpeg-scan-undefined-table.jpg",
                              "jpeg-fill-bytes-before-start.jpg", "jpeg-code-bits-negative.jpg",
-                             "png-chunk-claims-2-gigabytes.png"}) {
+                             "png-chunk-claims-2-gigabytes.png", "png-last-chunk-head-claims-a-gigabyte.png"}) {
         const std::string fixture = std::string(KEL_SOURCE_DIR) + "/tests/engine/render/fixtures/" + name;
         std::ifstream in(fixture, std::ios::binary);
         const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
