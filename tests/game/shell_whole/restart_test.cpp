@@ -91,17 +91,21 @@ TEST_F(RESTART, KilledAtRandomMomentsTheNextStartFindsEverySavedLevel)
         }
         close(ends[1]);
         const bool in_start = kill_number % 5 == 0;
+        std::vector<int> reports;
+        int value = 0;
         if (!in_start) {
             pollfd started{ends[0], POLLIN, 0};
             ASSERT_EQ(poll(&started, 1, 120000), 1) << "kill " << kill_number << ": the session never started";
         }
+        // The first kill waits for one saved level too, so that a busy machine
+        // cannot keep every kill ahead of the first save.
+        while (kill_number == 1 && reports.size() < 2 && read(ends[0], &value, sizeof value) == sizeof value)
+            reports.push_back(value);
         const int wait = in_start ? start_ms(random) : session_ms(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        std::vector<int> reports;
-        int value = 0;
         while (read(ends[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
             reports.push_back(value);
         close(ends[0]);
