@@ -2,11 +2,9 @@
 // its room: the screen's update and the whole frame's draw, on the recording
 // device and on OpenGL under the offscreen driver.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "tests/support/shell_harness.h"
+#include "tests/support/started_game.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 #include "engine/kit/sprite.h"
 #include "tests/support/recording_frames.h"
@@ -21,15 +19,10 @@ namespace {
 // The game started once, and the level in play; null when either failed.
 MAHJONG_GAME_MANAGER* level_in_play(benchmark::State& state)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    static SHELL_HARNESS game;
-    static bool started = game.start() && game.load();
-    if (!started) {
-        state.SkipWithError("the game did not start");
+    SHELL_HARNESS* game = started_game(state);
+    if (!game)
         return nullptr;
-    }
-    MAHJONG_GAME_MANAGER& m = game.manager();
+    MAHJONG_GAME_MANAGER& m = game->manager();
     m.m_current_pack = 6;
     m.m_current_level = 8;
     delete m.m_room_back;

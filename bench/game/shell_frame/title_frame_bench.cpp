@@ -1,11 +1,9 @@
 // One frame of the title screen through the manager (its update with the
 // particles, and the whole frame's draw) on the recording device.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "tests/support/shell_harness.h"
+#include "tests/support/started_game.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 #include "tests/support/recording_frames.h"
 
@@ -13,17 +11,12 @@ namespace {
 
 void title_frame_on_recording_device(benchmark::State& state)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    static SHELL_HARNESS game;
-    static bool started = game.start() && game.load();
-    if (!started) {
-        state.SkipWithError("the game did not start");
+    SHELL_HARNESS* game = started_game(state);
+    if (!game)
         return;
-    }
-    MAHJONG_GAME_MANAGER& m = game.manager();
+    MAHJONG_GAME_MANAGER& m = game->manager();
     // The particles fill up before the frame is measured.
-    game.run_seconds(3.0f);
+    game->run_seconds(3.0f);
     if (m.m_current_screen != SCREEN_TITLE) {
         state.SkipWithError("the title is not the screen");
         return;
